@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace content {
+using namespace engine;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace core {
+using namespace engine;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Event.h"
+
+namespace engine {
+
+/// The running program as the game sees it: its focus and its end.
+class Application {
+public:
+    static constexpr const char* kProductName = "Kestrel";
+
+    /// True when focus returns, false when it is lost. Losing focus is also what a phone calls a pause.
+    static inline StaticEvent<bool> OnFocusChanged;
+    /// A listener may clear the flag to refuse the quit.
+    static inline StaticEvent<bool&> OnQuitRequested;
+    /// Raised once a quit is allowed.
+    static inline StaticEvent<> OnQuitting;
+
+    static bool HasFocus() { return _hasFocus; }
+    static void SetFocus(bool focused);
+
+    /// Asks to quit. When no listener refuses, the program ends after this frame.
+    static void Quit();
+    static bool IsQuitting() { return _isQuitting; }
+
+private:
+    static inline ClassWide<bool> _hasFocus{true};
+    static inline ClassWide<bool> _isQuitting{false};
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace sdk {
+using namespace engine;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace tutorial {
+using namespace engine;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// A new, empty folder that is removed with all it holds.
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+    void Write(const std::string& name, const std::string& text) const;
+    /// Empty when the file is missing.
+    std::string Read(const std::string& name) const;
+    bool Has(const std::string& name) const { return std::filesystem::exists(_path / name); }
+
+private:
+    std::filesystem::path _path;
+};
