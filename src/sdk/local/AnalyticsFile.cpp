@@ -1,0 +1,64 @@
+#include "sdk/local/AnalyticsFile.h"
+
+#include <fmt/chrono.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Journal.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Time.h"
+
+namespace sdk {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string OneLine(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json Details(const AnalyticsEvent& event) {
+    Json params = Json::object();
+    for (const EventParam& param : event.params)
+        std::visit([&](const auto& value) { params[param.key] = value; }, param.value);
+
+    Json details{{"channel", event.channel}, {"params", std::move(params)}};
+    if (event.mission) details["mission"] = *event.mission;
+    if (event.isTimed) details["timed"] = true;
+    if (event.isInternal) details["internal"] = true;
+    return details;
+}
+
+std::string Timestamp() {
+    return fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(engine::Time::Calendar())));
+}
+
+}  // namespace
+
+void AnalyticsFile::Append(const AnalyticsEvent& event) {
+    const Json details = Details(event);
+    if (!_folder.empty()) {
+        Json line{{"time", Timestamp()}, {"name", event.name}};
+        line.update(details);
+        WriteLine(OneLine(line) + '\n');
+    }
+    engine::Journal::Record({"analytics", event.name, "", OneLine(details)});
+}
+
+void AnalyticsFile::WriteLine(const std::string& line) {
+    const std::filesystem::path file = _folder / "analytics.jsonl";
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        std::filesystem::create_directories(_folder, error);
+    } else if (size + line.size() > _limit) {
+        std::filesystem::rename(file, _folder / "analytics.1.jsonl", error);
+    }
+
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << line << std::flush;
+    if (!out && !std::exchange(_hasWarned, true)) engine::Log::Warning("Could not write {}", file.string());
+}
+
+}  // namespace sdk
