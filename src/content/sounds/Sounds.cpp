@@ -1,5 +1,6 @@
 #include "content/sounds/Sounds.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/EngineSoundEmitter.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Resources.h"
@@ -22,6 +23,7 @@ void DefineSounds() {
     for (Kind kind : {Kind::Sound, Kind::Music})
         for (const fs::path& file : FilesOf(kind))
             Clips::Define(file.stem().string(), [=] { return engine::AudioClip::FromWav(file, kind); });
+    for (const fs::path& file : FilesOf(Kind::Music)) engine::Audio::Preload(Clips::Load(file.stem().string()));
 }
 
 engine::Ref<engine::EngineSoundEmitter> AddEngineSound(engine::SceneObject& object) {

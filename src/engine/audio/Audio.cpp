@@ -25,6 +25,10 @@ void Audio::SetOutput(AudioOutput output) {
     if (output == AudioOutput::Loopback) mixer = Mixer::OpenLoopback(kLoopbackSampleRate);
 }
 
+void Audio::Preload(AudioClipPtr clip) {
+    Current()._toPreload.push_back(std::move(clip));
+}
+
 std::vector<float> Audio::TakeRecording() {
     return std::exchange(Current()._recording, {});
 }
@@ -41,6 +45,10 @@ void Audio::Run() {
     for (const Ref<AudioSource>& source : _sources) source->Advance(isPaused, voices);
     if (!_mixer) return;
 
+    if (!_toPreload.empty()) {
+        _mixer->Preload(_toPreload.back());
+        _toPreload.pop_back();
+    }
     if (_mixer->IsLoopback()) {
         _unrecordedFrames += static_cast<double>(Time::RealDelta()) * kLoopbackSampleRate;
         const int frames = RoundToInt(_unrecordedFrames);

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/System.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ public:
 
     static void SetOutput(AudioOutput output);
 
+    /// Has the output read a long clip within the next few frames, so that its first play causes no hitch.
+    static void Preload(AudioClipPtr clip);
+
     /// What the loopback output has mixed since the last call, left and right in turn. Full scale is 1, and nothing
     /// holds the samples to it, so that clipping shows.
     static std::vector<float> TakeRecording();
@@ -46,6 +50,7 @@ private:
     std::set<Ref<AudioSource>> _sources;
     std::uint64_t _lastId = 0;
     std::unique_ptr<Mixer> _mixer;
+    std::vector<AudioClipPtr> _toPreload;
     std::vector<float> _recording;
     double _unrecordedFrames = 0;
 };

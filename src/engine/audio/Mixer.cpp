@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/platform/Error.h"
 #include "engine/platform/Log.h"
@@ -14,6 +16,18 @@ namespace {
 
 /// How long a channel outlives its voice. The device runs behind the game's clock, and a cut would click.
 constexpr double kReleaseSeconds = 0.5;
+
+/// With no sound card, the drivers that OpenAL tries print a screenful of complaints, and have no switch for it.
+ALCdevice* OpenDeviceQuietly() {
+    const int console = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (console >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(console, STDERR_FILENO);
+    close(nowhere);
+    close(console);
+    return device;
+}
 
 }  // namespace
 
@@ -38,7 +52,7 @@ private:
 
 std::unique_ptr<Mixer> Mixer::OpenDevice() {
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    auto context = std::make_unique<Context>(alcOpenDevice(nullptr), attributes);
+    auto context = std::make_unique<Context>(OpenDeviceQuietly(), attributes);
     if (context->IsOpen()) return std::unique_ptr<Mixer>(new Mixer(std::move(context), false));
     Log::Info("There is no sound device, so the game plays in silence");
     return nullptr;

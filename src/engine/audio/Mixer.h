@@ -23,6 +23,7 @@ public:
 
     bool IsLoopback() const { return _isLoopback; }
 
+    void Preload(const AudioClipPtr& clip) { BufferOf(clip); }
     /// Starts the voices that are new, adjusts the others, and ends those that are no longer listed.
     void Follow(const std::vector<Voice>& voices, double now);
     /// Appends that many stereo frames from a loopback mixer.
