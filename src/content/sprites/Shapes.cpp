@@ -1,0 +1,95 @@
+#include "content/sprites/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "content/sprites/Drawing.h"
+
+namespace content::shapes {
+namespace {
+
+using namespace palette;
+using engine::Borders;
+using engine::Sprite;
+using engine::SpritePtr;
+using sprites::Drawing;
+using sprites::Flat;
+
+/// The side of the part that stretches, which is tall enough to hold a smooth gradient.
+constexpr float kMiddle = 16;
+constexpr float kTileRadius = 26;
+
+/// Warm greys, so that a tinted yellow turns amber in the shade rather than olive.
+constexpr Color kFaceShade = Color::Hex(0xf0e0e0);
+constexpr Color kLipShade = Color::Hex(0xb8969c);
+
+/// The sprite for `kind` at `radius`, which `draw(drawing, width, height)` paints the first time it is needed.
+template <class Draw>
+SpritePtr Sliced(std::string_view kind, float radius, float lip, Draw draw) {
+    const float corner = std::ceil(radius);
+    const std::string name = fmt::format("shapes/{}_{}", kind, radius);
+    if (SpritePtr known = Sprite::Find(name)) return known;
+
+    const auto svg = [=] {
+        const float width = 2 * corner + kMiddle;
+        Drawing drawing(width, width + lip, 1);
+        draw(drawing, width, width + lip);
+        return drawing.Text();
+    };
+    Sprite::Define(name, svg, Borders{corner, corner + lip, corner, corner});
+    return Sprite::Load(name);
+}
+
+void Inset(Drawing& drawing, float width, float height, float radius, float by, const sprites::Style& style) {
+    drawing.Rect(by, by, width - 2 * by, height - 2 * by, std::max(radius - by, 0.0f), style);
+}
+
+}  // namespace
+
+SpritePtr Round(float radius) {
+    return Sliced("round", radius, 0, [=](Drawing& drawing, float width, float height) {
+        Inset(drawing, width, height, radius, 0, Flat(White));
+    });
+}
+
+SpritePtr Outlined(float radius) {
+    return Sliced("outlined", radius, 0, [=](Drawing& drawing, float width, float height) {
+        Inset(drawing, width, height, radius, 0, Flat(Ink));
+        Inset(drawing, width, height, radius, kOutline, {.fill = White, .fillBottom = kFaceShade});
+    });
+}
+
+SpritePtr Frame(float radius, float lineWidth) {
+    return Sliced(fmt::format("frame_{}", lineWidth), radius, 0, [=](Drawing& drawing, float width, float height) {
+        Inset(drawing, width, height, radius, lineWidth / 2, sprites::Line(White, lineWidth));
+    });
+}
+
+SpritePtr Key(float radius) {
+    return Sliced("key", radius, kLip, [=](Drawing& drawing, float width, float height) {
+        Inset(drawing, width, height, radius, 0, Flat(Ink));
+        Inset(drawing, width, height, radius, kOutline, Flat(kLipShade));
+        Inset(drawing, width, height - kLip, radius, kOutline, {.fill = White, .fillBottom = kFaceShade});
+    });
+}
+
+SpritePtr Sheen(float radius) {
+    return Sliced("sheen", radius, 0, [=](Drawing& drawing, float width, float height) {
+        Inset(drawing, width, height, radius, 0,
+              {.fill = White.WithAlpha(0.42f), .fillBottom = White.WithAlpha(0.04f)});
+    });
+}
+
+SpritePtr Tile(Color color) {
+    constexpr float kTileLip = 9;
+    const std::string kind = fmt::format("tile_{:.2}_{:.2}_{:.2}", color.r, color.g, color.b);
+    return Sliced(kind, kTileRadius, kTileLip, [=](Drawing& drawing, float width, float height) {
+        Inset(drawing, width, height, kTileRadius, 0, Flat(Deeper(Darker(color, 0.12f), 0.6f)));
+        Inset(drawing, width, height - kTileLip, kTileRadius, 0, Flat(Lighter(color, 0.55f)));
+        Inset(drawing, width, height - kTileLip, kTileRadius, 4, {.fill = Lighter(color, 0.2f), .fillBottom = color});
+    });
+}
+
+}  // namespace content::shapes
