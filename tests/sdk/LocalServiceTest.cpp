@@ -1,0 +1,159 @@
+#include <nlohmann/json.hpp>
+
+#include "sdk/QVKAnalytics.h"
+#include "sdk/QVKCore.h"
+#include "sdk/QVKGameProgression.h"
+#include "sdk/QVKInterstitials.h"
+#include "sdk/QVKRewardedAds.h"
+#include "sdk/local/AnalyticsFile.h"
+#include "sdk/local/LocalServiceOptions.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
+
+namespace sdk {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<Json> Lines(const std::string& text) {
+    std::vector<Json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+    return lines;
+}
+
+class LocalServiceTest : public EngineTest {
+protected:
+    void Start(AdsMode ads = AdsMode::Placeholder) {
+        engine::EngineOptions options;
+        options.dataDir = folder.Path() / "data";
+        Restart(options);
+        reports.clear();
+        QVKAnalytics::OnRemoteConfigReadyEvent.Add([this](const std::string& text) { reports.push_back(text); });
+        QVKAnalytics::OnRemoteFetchCompletedEvent.Add([this](bool ok) { reports.push_back(ok ? "ok" : "failed"); });
+        InstallLocalService({folder.Path() / "remote", ads});
+        QVKCore::Setup();
+    }
+
+    TempDir folder;
+    std::vector<std::string> reports;
+};
+
+TEST_F(LocalServiceTest, DeliversTheTextAndThenTheReportOnce) {
+    folder.Write("remote/remote.json", R"({"text": "a;b", "number": 0.25, "flag": true, "nothing": null})");
+    Start();
+    EXPECT_EQ(QVKAnalytics::GetStringValue("text"), "");
+
+    Step();
+    QVKCore::Setup();
+    Step(2);
+
+    EXPECT_THAT(reports, ElementsAre(R"({"text":"a;b","number":0.25,"flag":true,"nothing":null})", "ok"));
+    const std::pair<const char*, const char*> values[] = {
+        {"text", "a;b"}, {"number", "0.25"}, {"flag", "true"}, {"nothing", ""}, {"absent", ""}};
+    for (const auto& [key, value] : values) EXPECT_EQ(QVKAnalytics::GetStringValue(key), value) << key;
+}
+
+TEST_F(LocalServiceTest, AMissingOrBrokenFileIsAFailedFetch) {
+    const std::string deep = R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& content : {std::string(), std::string("{\"a\": "), std::string("[1]"), deep}) {
+        if (!content.empty()) folder.Write("remote/remote.json", content);
+        Start();
+        Step();
+        EXPECT_THAT(reports, ElementsAre("{}", "failed")) << content.substr(0, 10);
+    }
+}
+
+TEST_F(LocalServiceTest, AListenersErrorDoesNotHoldBackTheReport) {
+    Start();
+    QVKAnalytics::OnRemoteConfigReadyEvent.Add([](const std::string&) { throw engine::Error("broken"); });
+    Step();
+    EXPECT_THAT(reports, ElementsAre("{}", "failed"));
+    EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(LocalServiceTest, RefusesPathsThatLeaveTheFolder) {
+    folder.Write("remote-secret/file.json", "{}");
+    folder.Write("remote/remote.json",
+                 R"({"fileConfig_x": {"inside": "sub/../a.json", "up": "../remote-secret/file.json",
+                                           "absolute": "/etc/passwd", "linked": "link/file.json"}})");
+    std::filesystem::create_directory_symlink(folder.Path() / "remote-secret", folder.Path() / "remote/link");
+    Start();
+    Step();
+
+    const std::string inside = canonical(folder.Path()) / "remote/a.json";
+    EXPECT_EQ(Json::parse(QVKAnalytics::GetStringValue("fileConfig_x")),
+              (Json{{"inside", inside}, {"up", ""}, {"absolute", ""}, {"linked", ""}}));
+    EXPECT_EQ(heard.TakeWarnings().size(), 3u);
+}
+
+TEST_F(LocalServiceTest, WritesEventsWithTheMissionUnderWay) {
+    Start();
+    QVKGameProgression::FirebaseEvents::MissionStarted(7, {});
+    QVKAnalytics::LogEvent(1, "watched", {{"z", "text"}, {"a", std::int64_t{1} << 40}});
+    QVKAnalytics::LogEvent("ad_impression", {});
+    QVKGameProgression::FirebaseEvents::MissionComplete({{"rank", 1}});
+    QVKAnalytics::LogEvent("after", {});
+
+    std::vector<std::string> lines;
+    for (Json& line : Lines(folder.Read("data/analytics.jsonl"))) {
+        EXPECT_EQ(line.erase("time"), 1u);
+        lines.push_back(line.dump());
+    }
+    EXPECT_THAT(
+        lines,
+        ElementsAre(R"({"name":"missionStarted","channel":4,"params":{"missionID":7,"online":false},"mission":7})",
+                    R"({"name":"watched","channel":1,"params":{"z":"text","a":1099511627776},"mission":7})",
+                    R"({"name":"missionCompleted","channel":4,"params":{"rank":1,"online":false},"mission":7})",
+                    R"({"name":"levelComplete","channel":2,"params":{}})",
+                    R"({"name":"after","channel":4,"params":{}})"));
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("ad_impression")));
+}
+
+TEST_F(LocalServiceTest, RotatesAFullAnalyticsFile) {
+    AnalyticsFile file(folder.Path(), 1000);
+    AnalyticsEvent event;
+    for (int i = 0; i < 100; ++i) {
+        event.name = std::to_string(i);
+        file.Append(event);
+    }
+    const std::string older = folder.Read("analytics.1.jsonl"), newer = folder.Read("analytics.jsonl");
+    EXPECT_LE(std::max(older.size(), newer.size()), 1000u);
+
+    const auto kept = Lines(older + newer);
+    ASSERT_GT(kept.size(), 10u);
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i]["name"], std::to_string(100 - kept.size() + i));
+}
+
+TEST_F(LocalServiceTest, RefusesAnInterstitialWithinTwoMinutesOfACard) {
+    Start();
+    ASSERT_TRUE(QVKRewardedAds::Show("RV_Bin", nullptr));
+    EXPECT_TRUE(engine::Engine::Current().IsSuspended());
+    Wait(2.1);
+    EXPECT_FALSE(engine::Engine::Current().IsSuspended());
+
+    int continued = 0;
+    Wait(118);
+    EXPECT_FALSE(QVKInterstitials::Show("RaceWin", [&] { ++continued; }));
+    EXPECT_EQ(continued, 1);
+
+    Wait(2);
+    EXPECT_TRUE(QVKInterstitials::Show("RaceLose", [&] { ++continued; }));
+    Wait(10);
+    EXPECT_EQ(continued, 1);
+    EXPECT_THAT(heard.TakeNames("advert"), ElementsAre("RV_Bin", "RaceLose"));
+}
+
+TEST_F(LocalServiceTest, WithNoServiceNothingIsShownAndNobodyIsCalledBack) {
+    EXPECT_FALSE(QVKRewardedAds::IsReady());
+    EXPECT_FALSE(QVKRewardedAds::Show("RV_Bin", [](bool) { FAIL(); }));
+    EXPECT_FALSE(QVKInterstitials::Show("RaceWin", [] { FAIL(); }));
+    QVKAnalytics::LogEvent("lost", {});
+    EXPECT_THAT(heard.Take("analytics"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace sdk
