@@ -1,11 +1,15 @@
 #include "engine/platform/Application.h"
 
+#include "engine/storage/Prefs.h"
+
 namespace engine {
 
 void Application::SetFocus(bool focused) {
     if (_hasFocus == focused) return;
     _hasFocus = focused;
     OnFocusChanged.Announce(focused);
+    // After the listeners, which may have set preferences.
+    if (!focused) Prefs::Save();
 }
 
 void Application::Quit() {
@@ -15,6 +19,7 @@ void Application::Quit() {
     if (!allowed) return;
     _isQuitting = true;
     OnQuitting.Announce();
+    Prefs::Save();
 }
 
 }  // namespace engine

@@ -1,0 +1,161 @@
+#include "core/DataManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/records/Bounds.h"
+#include "engine/platform/Application.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/TypeOf.h"
+#include "engine/storage/SaveFile.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* kMoneyKey = "ObservableMoney";
+constexpr const char* kCarDataKey = "ObservableCarData";
+constexpr const char* kUIDataKey = "ObservableUIData";
+constexpr const char* kTilesDataKey = "ObservableTilesData";
+constexpr const char* kItemsDataKey = "ObservableItemsData";
+
+/// What the file holds under `key`, with the values of `defaults` for the fields that it lacks.
+template <class T>
+std::shared_ptr<T> ReadRecord(const char* key, const T& defaults) {
+    auto record = std::make_shared<T>(defaults);
+    SaveFile::Load(key, ValueOf(*record));
+    return record;
+}
+
+template <class T>
+void LoadObserved(const char* key, Observable<T>& holder) {
+    if (!SaveFile::KeyExists(key)) return;
+    const std::shared_ptr<T> record = ReadRecord(key, *holder.Value());
+    BringIntoRange(*record);
+    holder.SetValue(record);
+}
+
+/// Replaces the held record by a copy of what it is now, which another record's observer may just have changed.
+template <class T>
+void Renew(const char* key, Observable<T>& holder) {
+    SaveFile::Save(key, ValueOf(*holder.Value()));
+    holder.SetValue(ReadRecord(key, *holder.Value()));
+}
+
+template <class T>
+void SaveObserved(const char* key, Observable<T>& holder) {
+    SaveFile::Save(key, ValueOf(*holder.Value()));
+    SaveFile::Flush();
+    Renew(key, holder);
+}
+
+}  // namespace
+
+void DataManager::ForEachPlain(auto visit) {
+    visit("Level", level);
+    visit("Settings", settings);
+    visit("EnvData", envData);
+    visit("TutorialData", tutorialData);
+}
+
+void DataManager::ForEachObserved(auto visit) {
+    visit(kMoneyKey, ObservableMoney);
+    visit(kCarDataKey, ObservableCarData);
+    visit(kUIDataKey, ObservableUIData);
+    visit(kTilesDataKey, ObservableTilesData);
+    visit(kItemsDataKey, ObservableItemsData);
+}
+
+void DataManager::ForEachRecord(auto visit) {
+    ForEachPlain([&](const char* key, auto& record) { visit(key, ValueOf(record)); });
+    ForEachObserved([&](const char* key, auto& holder) { visit(key, ValueOf(*holder.Value())); });
+}
+
+DataManager::DataManager() {
+    CarData& car = *ObservableCarData.Value();
+    car.purchasedColorsIndex = car.purchasedUnderLightsIndex = car.purchasedStickersIndex = {0};
+}
+
+void DataManager::RegisterInstance() {
+    MonoSingleton::RegisterInstance();
+    Object().KeepAcrossLoads();
+    if (!SaveFile::Exists()) Save();
+    Load();
+
+    Application::OnQuitRequested.Add(this, [this](bool& allowed) { allowed &= SaveOnQuit(); });
+    Application::OnFocusChanged.Add(this, &DataManager::SaveOnLoseFocus);
+    Scenes::OnLoaded.Add(this, &DataManager::SaveOnSceneLoad);
+}
+
+void DataManager::Save() {
+    Log::Info("ALL DATAS SAVED");
+    ForEachRecord(&SaveFile::Save);
+    SaveFile::Flush();
+    ForEachObserved([](const char* key, auto& holder) { Renew(key, holder); });
+}
+
+void DataManager::Load() {
+    ForEachPlain([](const char* key, auto& record) { SaveFile::Load(key, ValueOf(record)); });
+    BringIntoRange(level);
+    ForEachObserved([](const char* key, auto& holder) { LoadObserved(key, holder); });
+}
+
+void DataManager::SaveMoneyObservable() {
+    SaveObserved(kMoneyKey, ObservableMoney);
+}
+
+void DataManager::SaveCarDataObservable() {
+    SaveObserved(kCarDataKey, ObservableCarData);
+}
+
+void DataManager::SaveUIDataObservable() {
+    SaveObserved(kUIDataKey, ObservableUIData);
+}
+
+void DataManager::SaveTilesDataObservable() {
+    SaveObserved(kTilesDataKey, ObservableTilesData);
+}
+
+void DataManager::SaveItemsDataObservable() {
+    SaveObserved(kItemsDataKey, ObservableItemsData);
+}
+
+void DataManager::LoadMoneyObservable() {
+    LoadObserved(kMoneyKey, ObservableMoney);
+}
+
+void DataManager::LoadCarDataObservable() {
+    LoadObserved(kCarDataKey, ObservableCarData);
+}
+
+void DataManager::LoadUIDataObservable() {
+    LoadObserved(kUIDataKey, ObservableUIData);
+}
+
+void DataManager::LoadTilesDataObservable() {
+    LoadObserved(kTilesDataKey, ObservableTilesData);
+}
+
+void DataManager::LoadItemsDataObservable() {
+    LoadObserved(kItemsDataKey, ObservableItemsData);
+}
+
+void DataManager::SaveOnSceneLoad(const std::string&) {
+    Save();
+}
+
+void DataManager::SaveOnLoseFocus(bool focused) {
+    if (!focused) Save();
+}
+
+bool DataManager::SaveOnQuit() {
+    Save();
+    return true;
+}
+
+std::string DataManager::ToJsonText() {
+    Json records = Json::object();
+    ForEachRecord([&](const char* key, Value record) { records[key] = ToJson(record); });
+    return records.dump();
+}
+
+}  // namespace core

@@ -1,0 +1,210 @@
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/math/Color.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Math.h"
+#include "engine/platform/Error.h"
+#include "engine/reflect/Json.h"
+
+namespace engine {
+namespace {
+
+using Cause = JsonProblem::Cause;
+
+std::optional<Color> ParseColor(const Json& json) {
+    if (!json.is_string()) return std::nullopt;
+    const std::string& text = json.get_ref<const std::string&>();
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+
+    std::uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+    return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xff) / 255);
+}
+
+bool IsWholeNumber(const Json& json) {
+    return json.is_number() && std::trunc(json.get<double>()) == json.get<double>();
+}
+
+bool IsNumbers(const Json& json, std::size_t count) {
+    return json.is_array() && json.size() == count &&
+           std::all_of(json.begin(), json.end(), std::mem_fn(&Json::is_number));
+}
+
+bool IsCurve(const Json& json) {
+    return json.is_array() && std::all_of(json.begin(), json.end(), [](const Json& key) { return IsNumbers(key, 2); });
+}
+
+/// Null when `json` has the shape that `kind` takes; otherwise that shape, in words.
+const char* MissedShape(const Json& json, Kind kind) {
+    const auto unless = [](bool fits, const char* shape) { return fits ? nullptr : shape; };
+    switch (kind) {
+        case Kind::Bool: return unless(json.is_boolean(), "true or false");
+        case Kind::Int:
+        case Kind::Int64: return unless(IsWholeNumber(json), "a whole number");
+        case Kind::Float:
+        case Kind::Double: return unless(json.is_number(), "a number");
+        case Kind::String: return unless(json.is_string(), "a text");
+        case Kind::Enum: return unless(json.is_string() || IsWholeNumber(json), "a name");
+        case Kind::Vec2: return unless(IsNumbers(json, 2), "[x, y]");
+        case Kind::Vec3: return unless(IsNumbers(json, 3), "[x, y, z]");
+        case Kind::Vec4: return unless(IsNumbers(json, 4), "[x, y, z, w]");
+        case Kind::Color: return unless(ParseColor(json).has_value(), "\"#rrggbb\" or \"#rrggbbaa\"");
+        case Kind::Curve: return unless(IsCurve(json), "[[time, value], ...]");
+        case Kind::List: return unless(json.is_array(), "a list");
+        case Kind::Record:
+        case Kind::Shared: return unless(json.is_object(), "an object");
+        case Kind::Asset: return unless(json.is_string() || json.is_object() || json.is_null(), "a name or an object");
+        case Kind::Resource: return unless(json.is_string() || json.is_null(), "a name");
+    }
+    return nullptr;
+}
+
+std::string ElementPath(const std::string& list, std::size_t index) {
+    return fmt::format("{}[{}]", list, index);
+}
+
+class Reader {
+public:
+    explicit Reader(const AssetResolver& resolveAsset) : _resolveAsset(resolveAsset) {}
+
+    void Read(const Json& json, Value target, const std::string& path) {
+        if (CheckShape(json, target.GetType(), path)) ReadChecked(json, target, path);
+    }
+
+    std::vector<JsonProblem> problems;
+
+private:
+    /// Looks into lists, so that one with a bad element is refused before any of it is replaced.
+    bool CheckShape(const Json& json, const Type& type, const std::string& path) {
+        if (const char* shape = MissedShape(json, type.kind)) {
+            problems.push_back({Cause::WrongType, path, fmt::format("expected {}", shape)});
+            return false;
+        }
+        if (type.kind != Kind::List) return true;
+        for (std::size_t i = 0; i < json.size(); ++i)
+            if (!CheckShape(json[i], type.element(), ElementPath(path, i))) return false;
+        return true;
+    }
+
+    void ReadChecked(const Json& json, Value target, const std::string& path) {
+        switch (target.GetKind()) {
+            case Kind::Bool: *target.As<bool>() = json.get<bool>(); break;
+            case Kind::Int: *target.As<int>() = ReadNumber<int>(json, path); break;
+            case Kind::Int64: *target.As<std::int64_t>() = ReadNumber<std::int64_t>(json, path); break;
+            case Kind::Float: *target.As<float>() = ReadNumber<float>(json, path); break;
+            case Kind::Double: *target.As<double>() = json.get<double>(); break;
+            case Kind::String: *target.As<std::string>() = json.get<std::string>(); break;
+            case Kind::Enum: ReadEnum(json, target, path); break;
+            case Kind::Vec2: *target.As<Vec2>() = ReadVector<Vec2>(json, path); break;
+            case Kind::Vec3: *target.As<Vec3>() = ReadVector<Vec3>(json, path); break;
+            case Kind::Vec4: *target.As<Vec4>() = ReadVector<Vec4>(json, path); break;
+            case Kind::Color: *target.As<Color>() = *ParseColor(json); break;
+            case Kind::Curve: *target.As<Curve>() = ReadCurve(json, path); break;
+            case Kind::List: ReadList(json, target, path); break;
+            case Kind::Record: ReadRecord(json, target, path); break;
+            case Kind::Shared: ReadShared(json, target, path); break;
+            case Kind::Asset:
+            case Kind::Resource: ReadHandle(json, target, path); break;
+        }
+    }
+
+    template <class T>
+    T ReadNumber(const Json& json, const std::string& path) {
+        // A long double holds every 64-bit integer exactly.
+        const long double number = json.is_number_unsigned()  ? static_cast<long double>(json.get<std::uint64_t>())
+                                   : json.is_number_integer() ? static_cast<long double>(json.get<std::int64_t>())
+                                                              : static_cast<long double>(json.get<double>());
+        using Limits = std::numeric_limits<T>;
+        const long double held = std::clamp<long double>(number, Limits::lowest(), Limits::max());
+        if (held != number) problems.push_back({Cause::OutOfRange, path, json.dump() + " is out of range"});
+        return static_cast<T>(held);
+    }
+
+    template <class T>
+    T ReadVector(const Json& json, const std::string& path) {
+        T vector;
+        for (int i = 0; i < T::length(); ++i) vector[i] = ReadNumber<float>(json[static_cast<std::size_t>(i)], path);
+        return vector;
+    }
+
+    Curve ReadCurve(const Json& json, const std::string& path) {
+        std::vector<Curve::Key> keys;
+        for (const Json& key : json) keys.push_back({ReadNumber<float>(key[0], path), ReadNumber<float>(key[1], path)});
+        return Curve(std::move(keys));
+    }
+
+    void ReadEnum(const Json& json, Value target, const std::string& path) {
+        const Type& type = target.GetType();
+        const Enumerator* enumerator = json.is_string() ? type.FindEnumerator(json.get<std::string>())
+                                                        : type.FindEnumerator(Saturate(json.get<double>()));
+        if (enumerator) {
+            type.setEnum(target.Address(), enumerator->value);
+        } else {
+            problems.push_back({Cause::OutOfRange, path, fmt::format("{} has no {}", type.Name(), json.dump())});
+        }
+    }
+
+    void ReadList(const Json& json, Value target, const std::string& path) {
+        target.GetType().reset(target.Address(), json.size());
+        const std::vector<Value> elements = target.Elements();
+        for (std::size_t i = 0; i < elements.size(); ++i) ReadChecked(json[i], elements[i], ElementPath(path, i));
+    }
+
+    void ReadRecord(const Json& json, Value target, const std::string& path) {
+        const std::vector<Field> fields = target.Fields();
+        for (const auto& [name, member] : json.items()) {
+            if (name.starts_with('$')) continue;
+            const std::string memberPath = path.empty() ? name : path + "." + name;
+            if (const auto field = std::ranges::find(fields, name, &Field::name); field != fields.end()) {
+                Read(member, field->value, memberPath);
+            } else {
+                problems.push_back({Cause::UnknownField, memberPath, target.GetType().Name() + " has no such field"});
+            }
+        }
+    }
+
+    void ReadShared(const Json& json, Value target, const std::string& path) {
+        const Type& type = target.GetType();
+        type.reset(target.Address(), 0);
+        ReadRecord(json, {type.element(), type.at(target.Address(), 0)}, path);
+    }
+
+    void ReadHandle(const Json& json, Value target, const std::string& path) {
+        const Type& type = target.GetType();
+        try {
+            if (json.is_null()) {
+                type.reset(target.Address(), 0);
+            } else if (type.kind == Kind::Asset) {
+                ReadAsset(json, target);
+            } else if (!type.setResource(target.Address(), json.get<std::string>())) {
+                throw Error("nothing of this kind is named {}", json.dump());
+            }
+        } catch (const std::exception& error) {
+            problems.push_back({Cause::OutOfRange, path, error.what()});
+        }
+    }
+
+    void ReadAsset(const Json& json, Value target) {
+        if (!_resolveAsset) throw Error("only a configuration file can refer to an asset");
+        const Type& type = target.GetType();
+        const Type* declared = type.element ? &type.element() : nullptr;
+        if (!type.setAsset(target.Address(), _resolveAsset(json, declared)))
+            throw Error("expected an asset of type {}", (declared ? *declared : type).Name());
+    }
+
+    const AssetResolver& _resolveAsset;
+};
+
+}  // namespace
+
+std::vector<JsonProblem> ReadJson(const Json& json, Value target, const AssetResolver& resolveAsset) {
+    Reader reader(resolveAsset);
+    reader.Read(json, target, "");
+    return std::move(reader.problems);
+}
+
+}  // namespace engine

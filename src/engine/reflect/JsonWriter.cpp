@@ -1,0 +1,77 @@
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Math.h"
+#include "engine/platform/Parse.h"
+#include "engine/reflect/Json.h"
+
+namespace engine {
+namespace {
+
+/// Through its shortest text, so that 0.4f is written as 0.4. JSON has no infinities, which become 0.
+template <class T>
+Json Number(T number) {
+    return ParseNumber<double>(fmt::to_string(number)).value_or(0);
+}
+
+template <class T>
+Json Numbers(const T& vector) {
+    Json numbers = Json::array();
+    for (int i = 0; i < T::length(); ++i) numbers.push_back(Number(vector[i]));
+    return numbers;
+}
+
+Json ColorToJson(Color color) {
+    const auto byte = [](float channel) { return fmt::format("{:02x}", RoundToInt(Clamp01(channel) * 255)); };
+    return "#" + byte(color.r) + byte(color.g) + byte(color.b) + (color.a < 1 ? byte(color.a) : "");
+}
+
+Json CurveToJson(const Curve& curve) {
+    Json keys = Json::array();
+    for (const Curve::Key& key : curve.Keys()) keys.push_back(Numbers(Vec2(key.time, key.value)));
+    return keys;
+}
+
+Json ListToJson(Value list) {
+    Json elements = Json::array();
+    for (const Value& element : list.Elements()) elements.push_back(ToJson(element));
+    return elements;
+}
+
+Json RecordToJson(Value record) {
+    if (!record.Address()) return nullptr;
+    Json members = Json::object();
+    for (const Field& field : record.Fields()) members[field.name] = ToJson(field.value);
+    return members;
+}
+
+}  // namespace
+
+Json ToJson(Value value) {
+    const Type& type = value.GetType();
+    switch (type.kind) {
+        case Kind::Bool: return *value.As<bool>();
+        case Kind::Int: return *value.As<int>();
+        case Kind::Int64: return *value.As<std::int64_t>();
+        case Kind::Float: return Number(*value.As<float>());
+        case Kind::Double: return Number(*value.As<double>());
+        case Kind::String:
+        case Kind::Enum: return value.ToText();
+        case Kind::Vec2: return Numbers(*value.As<Vec2>());
+        case Kind::Vec3: return Numbers(*value.As<Vec3>());
+        case Kind::Vec4: return Numbers(*value.As<Vec4>());
+        case Kind::Color: return ColorToJson(*value.As<Color>());
+        case Kind::Curve: return CurveToJson(*value.As<Curve>());
+        case Kind::List: return ListToJson(value);
+        case Kind::Record: return RecordToJson(value);
+        case Kind::Shared: return RecordToJson({type.element(), type.at(value.Address(), 0)});
+        case Kind::Asset:
+        case Kind::Resource: break;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

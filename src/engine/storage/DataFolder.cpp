@@ -1,0 +1,45 @@
+#include "engine/storage/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Error.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+
+void DataFolder::Open() {
+    Engine::Current().Get<DataFolder>();
+}
+
+std::filesystem::path DataFolder::File(const std::string& name) {
+    const std::filesystem::path& folder = Engine::Current().Get<DataFolder>()._path;
+    return folder.empty() ? folder : folder / name;
+}
+
+DataFolder::DataFolder() : _path(Engine::Current().Options().dataDir) {
+    if (_path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(_path, ignored);
+
+    // Locking the folder itself works on a read-only disk, and leaves nothing behind after a crash.
+    _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_lock < 0) {
+        Log::Error("Could not open the data folder {}: {}", _path.string(), std::strerror(errno));
+    } else if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_lock);
+        throw Error("Another copy of {} is already using {}", Application::kProductName, _path.string());
+    }
+}
+
+DataFolder::~DataFolder() {
+    if (_lock >= 0) close(_lock);
+}
+
+}  // namespace engine

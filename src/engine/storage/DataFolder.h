@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/scene/System.h"
+
+namespace engine {
+
+/// The folder of `EngineOptions::dataDir`, which one running game has to itself.
+class DataFolder final : public System {
+public:
+    /// Makes and locks the folder, unless that is done. Throws when another copy of the game is using it.
+    static void Open();
+
+    /// Where the file of that name belongs; empty when everything is kept in memory. Opens the folder.
+    static std::filesystem::path File(const std::string& name);
+
+    DataFolder();
+    ~DataFolder() override;
+
+private:
+    std::filesystem::path _path;
+    int _lock = -1;
+};
+
+}  // namespace engine

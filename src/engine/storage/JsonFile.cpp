@@ -1,0 +1,141 @@
+#include "engine/storage/JsonFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file whose every failure throws.
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : _descriptor(Check(open(path.c_str(), flags | O_CLOEXEC, 0666))) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(_descriptor); }
+
+    void Write(std::string_view text) const {
+        while (!text.empty()) {
+            const ssize_t written = write(_descriptor, text.data(), text.size());
+            if (written < 0 && errno == EINTR) continue;
+            text.remove_prefix(static_cast<std::size_t>(Check(written)));
+        }
+    }
+
+    void Flush() const { Check(fsync(_descriptor)); }
+
+private:
+    template <class Result>
+    static Result Check(Result result) {
+        if (result < 0) throw std::system_error(errno, std::generic_category());
+        return result;
+    }
+
+    int _descriptor;
+};
+
+fs::path WithSuffix(fs::path path, const std::string& suffix) {
+    return path += suffix;
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+/// `*.corrupt`, then `*.corrupt.2` and so on, so that no earlier casualty is lost.
+fs::path FreeCorruptName(const fs::path& path) {
+    fs::path name = WithSuffix(path, ".corrupt");
+    for (int number = 2; Exists(name); ++number) name = WithSuffix(path, fmt::format(".corrupt.{}", number));
+    return name;
+}
+
+std::optional<Json> ReadObject(const fs::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    Json json = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object()) return std::nullopt;
+    return json;
+}
+
+bool SetAside(const fs::path& path) {
+    const fs::path corrupt = FreeCorruptName(path);
+    std::error_code error;
+    fs::rename(path, corrupt, error);
+    if (error) {
+        Log::Error("{} can't be read, nor set aside: {}", path.string(), error.message());
+    } else {
+        Log::Error("{} can't be read, and was set aside as {}", path.string(), corrupt.filename().string());
+    }
+    return !error;
+}
+
+/// The file stays in place throughout, so a crash at any point leaves it whole.
+void BackUp(const fs::path& path) {
+    if (!Exists(path)) return;
+    const fs::path backup = WithSuffix(path, ".bak");
+    fs::remove(backup);
+    std::error_code noLinks;
+    fs::create_hard_link(path, backup, noLinks);
+    if (noLinks) fs::copy_file(path, backup);
+}
+
+void Replace(const fs::path& path, const fs::path& temporary, std::string_view text) {
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    file.Write(text);
+    file.Flush();
+    BackUp(path);
+    fs::rename(temporary, path);
+    Descriptor(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+}
+
+}  // namespace
+
+std::optional<Json> JsonFile::Read() {
+    if (_path.empty()) return std::nullopt;
+    for (const fs::path& file : {_path, WithSuffix(_path, ".bak")}) {
+        if (!Exists(file)) continue;
+        if (std::optional<Json> json = ReadObject(file)) {
+            _source = file;
+            return json;
+        }
+        if (!SetAside(file) && file == _path) _isBlocked = true;
+    }
+    return std::nullopt;
+}
+
+bool JsonFile::Write(const Json& json) {
+    if (_path.empty()) return true;
+    if (_isBlocked && Exists(_path) && !SetAside(_path)) return false;
+    _isBlocked = false;
+
+    const fs::path temporary = WithSuffix(_path, ".tmp");
+    try {
+        Replace(_path, temporary, json.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + "\n");
+        _source.clear();
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error("Could not write {}: {}", _path.string(), error.code().message());
+        unlink(temporary.c_str());
+        return false;
+    }
+}
+
+void JsonFile::KeepCorruptCopy() {
+    if (_source.empty()) return;
+    std::error_code error;
+    fs::copy_file(_source, FreeCorruptName(_path), error);
+    if (error) Log::Error("Could not keep a copy of {}: {}", _source.string(), error.message());
+    _source.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/storage/Prefs.h"
+
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/reflect/TypeOf.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/JsonFile.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "prefs.json";
+
+using Preference = std::variant<int, float, std::string>;
+
+template <class T>
+Preference ReadAs(const Json& json) {
+    T value{};
+    ReadJson(json, ValueOf(value));
+    return value;
+}
+
+class PreferenceStore : public System {
+public:
+    PreferenceStore() {
+        const Json json = _file.Read().value_or(Json::object());
+        for (const auto& [key, value] : json.items()) Adopt(key, value);
+        Scenes::OnLoaded.Add(this, [this](const std::string&) { Save(); });
+        Application::OnQuitting.Add(this, [this] { _hasQuit = true; });
+    }
+
+    /// After a quit, what components set while they were destroyed counts too.
+    ~PreferenceStore() override {
+        if (_hasQuit) Save();
+    }
+
+    const std::map<std::string, Preference>& Values() const { return _values; }
+
+    std::map<std::string, Preference>& Edit() {
+        _isChanged = true;
+        return _values;
+    }
+
+    template <class T>
+    const T* Find(const std::string& key) const {
+        const auto found = _values.find(key);
+        return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+    }
+
+    void Save() {
+        if (_isChanged) _isChanged = !_file.Write(AsJson());
+    }
+
+    Json AsJson() {
+        Json json = Json::object();
+        for (auto& [key, preference] : _values)
+            json[key] = std::visit([](auto& value) { return ToJson(ValueOf(value)); }, preference);
+        return json;
+    }
+
+private:
+    void Adopt(const std::string& key, const Json& value) {
+        if (value.is_number_integer()) {
+            _values[key] = ReadAs<int>(value);
+        } else if (value.is_number()) {
+            _values[key] = ReadAs<float>(value);
+        } else if (value.is_string()) {
+            _values[key] = ReadAs<std::string>(value);
+        } else {
+            _file.KeepCorruptCopy();
+            _isChanged = true;
+            Log::Error("{}: {}: expected a number or a text", kFileName, key);
+        }
+    }
+
+    JsonFile _file{DataFolder::File(kFileName)};
+    std::map<std::string, Preference> _values;
+    bool _isChanged = false;
+    bool _hasQuit = Application::IsQuitting();
+};
+
+PreferenceStore& Store() {
+    return Engine::Current().Get<PreferenceStore>();
+}
+
+}  // namespace
+
+int Prefs::GetInt(const std::string& key, int fallback) {
+    const int* value = Store().Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float Prefs::GetFloat(const std::string& key, float fallback) {
+    if (const int* whole = Store().Find<int>(key)) return static_cast<float>(*whole);
+    const float* value = Store().Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
+    const std::string* value = Store().Find<std::string>(key);
+    return value ? *value : fallback;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+    Store().Edit()[key] = value;
+}
+
+void Prefs::SetFloat(const std::string& key, float value) {
+    Store().Edit()[key] = value;
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Store().Edit()[key] = value;
+}
+
+bool Prefs::HasKey(const std::string& key) {
+    return Store().Values().contains(key);
+}
+
+std::vector<std::string> Prefs::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Store().Values()) keys.push_back(key);
+    return keys;
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+    Store().Edit().erase(key);
+}
+
+void Prefs::DeleteAll() {
+    Store().Edit().clear();
+}
+
+void Prefs::Save() {
+    Store().Save();
+}
+
+std::string Prefs::ToJsonText() {
+    return Store().AsJson().dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+}
+
+}  // namespace engine
