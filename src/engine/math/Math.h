@@ -41,6 +41,14 @@ struct Rect {
     Vec2 Max() const { return min + size; }
     Vec2 Center() const { return min + size * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < Max().x && p.y < Max().y; }
+    bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
+    /// With `margin` added on every side.
+    Rect Grown(float margin) const { return {min - margin, size + 2 * margin}; }
+    /// Empty when the two don't meet.
+    Rect Intersection(const Rect& other) const {
+        const Vec2 low = glm::max(min, other.min);
+        return {low, glm::max(glm::min(Max(), other.Max()) - low, Vec2(0))};
+    }
     bool operator==(const Rect&) const = default;
 };
 

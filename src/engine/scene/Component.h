@@ -7,6 +7,7 @@
 namespace engine {
 
 class SceneObject;
+enum class Keep;
 
 /// A behaviour attached to a scene object. Override the callbacks that you need; an error thrown by one is logged
 /// with the object's path, and the frame goes on.
@@ -29,6 +30,8 @@ protected:
     /// Lower runs earlier, in a scene's creation and in every update.
     virtual int ExecutionOrder() const { return 0; }
 
+    /// At once when added, also to a hidden object.
+    virtual void OnAdded() {}
     /// Once, when the object is first active, even if the component is disabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -38,7 +41,7 @@ protected:
     /// Only if `OnCreate` has run.
     virtual void OnDestroy() {}
     /// The object was put under another parent.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*kept*/) {}
 
     /// Adds this component's twin to a copy of its object (`SceneObject::Copy`). Behaviours have none.
     virtual void CopyTo(SceneObject& /*copy*/) const {}

@@ -127,7 +127,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
         for (int axis = 0; axis < 3; ++axis)
             if (above[axis] != 0) _localScale[axis] = scale[axis] / above[axis];
     }
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->OnParentChanged();
+    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->OnParentChanged(keep);
     RefreshActive();
 }
 
@@ -178,6 +178,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 void SceneObject::Adopt(Component* component) {
     _components.emplace_back(component);
     component->_object = this;
+    component->OnAdded();
     component->Synchronize();
 }
 

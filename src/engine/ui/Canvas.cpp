@@ -1,0 +1,60 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/PointerDispatcher.h"
+
+namespace engine::ui {
+namespace {
+
+struct ActiveCanvases final : System {
+    static std::vector<Ref<Canvas>>& List() { return Engine::Current().Get<ActiveCanvases>().canvases; }
+
+    std::vector<Ref<Canvas>> canvases;
+};
+
+/// The sort order, then the sibling indexes from the root down.
+std::vector<int> SortKey(const Canvas& canvas) {
+    std::vector<int> key;
+    for (Ref<SceneObject> object = canvas.Object(); object; object = object->Parent())
+        key.push_back(object->SiblingIndex());
+    key.push_back(canvas.sortOrder);
+    std::ranges::reverse(key);
+    return key;
+}
+
+}  // namespace
+
+std::vector<Ref<Canvas>> Canvas::Sorted(Space space) {
+    std::vector<std::pair<std::vector<int>, Ref<Canvas>>> keyed;
+    for (const Ref<Canvas>& canvas : ActiveCanvases::List())
+        if (canvas->_space == space) keyed.emplace_back(SortKey(*canvas), canvas);
+    std::ranges::sort(keyed);
+
+    std::vector<Ref<Canvas>> sorted;
+    for (const auto& [key, canvas] : keyed) sorted.push_back(canvas);
+    return sorted;
+}
+
+void Canvas::OnAdded() {
+    const Ref<SceneObject> parent = Object().Parent();
+    const bool isPlaced = Object().Get<RectTransform>() && parent && parent->Get<RectTransform>();
+    Element::OnAdded();
+    if (_space == Space::World || isPlaced) return;
+    GetRect()._outerRect = kScreenRect;
+    GetRect().Place(Placement::Stretch());
+}
+
+void Canvas::OnEnable() {
+    Engine::Current().Get<PointerDispatcher>();
+    ActiveCanvases::List().emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(ActiveCanvases::List(), Ref(this));
+}
+
+void Canvas::CopyTo(SceneObject& copy) const {
+    copy.Add<Canvas>(_space, sortOrder);
+}
+
+}  // namespace engine::ui
