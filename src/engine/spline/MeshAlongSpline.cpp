@@ -1,0 +1,72 @@
+#include "engine/spline/MeshAlongSpline.h"
+
+namespace engine {
+namespace {
+
+using Mode = SplineMeshChannel::Mode;
+
+/// One copy of the channel's mesh, scaled and turned.
+Mesh Shaped(const SplineMeshChannel& channel) {
+    Mesh mesh = *channel.mesh;
+    const Quat rotation = Euler(channel.rotation);
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.position = rotation * (vertex.position * channel.scale);
+        vertex.normal = rotation * Normalized(vertex.normal / channel.scale);
+    }
+    const bool isMirrored = channel.scale.x * channel.scale.y * channel.scale.z < 0;
+    if (isMirrored)
+        for (int i = 0; i < mesh.TriangleCount(); ++i) std::swap(mesh.indices[3 * i], mesh.indices[3 * i + 1]);
+    return mesh;
+}
+
+/// The same place and heading, with no lean.
+SplineSample Upright(SplineSample sample) {
+    sample.up = kUp;
+    sample.right = Normalized(glm::cross(kUp, sample.forward));
+    sample.forward = glm::cross(sample.right, kUp);
+    return sample;
+}
+
+Vertex Placed(Vertex vertex, const SplineSample& frame, Vec3 offset) {
+    vertex.position = frame.Offset(offset);
+    vertex.normal = frame.right * vertex.normal.x + frame.up * vertex.normal.y + frame.forward * vertex.normal.z;
+    return vertex;
+}
+
+void AppendSwept(Mesh& target, const Mesh& piece, const SplinePath& path, double from, double to, Vec3 offset) {
+    const auto [back, front] = std::ranges::minmax(piece.vertices, {}, [](const Vertex& v) { return v.position.z; });
+    for (const Vertex& vertex : piece.vertices) {
+        const float along = InverseLerp(back.position.z, front.position.z, vertex.position.z);
+        const SplineSample frame = path.Evaluate(std::lerp(from, to, double{along}));
+        target.vertices.push_back(Placed(vertex, frame, offset + Vec3(Vec2(vertex.position), 0)));
+    }
+}
+
+void AppendRigid(Mesh& target, const Mesh& piece, SplineSample frame, Vec3 offset, bool isUpright) {
+    frame.position = frame.Offset(offset);
+    if (isUpright) frame = Upright(frame);
+    for (const Vertex& vertex : piece.vertices) target.vertices.push_back(Placed(vertex, frame, vertex.position));
+}
+
+}  // namespace
+
+void AppendAlongSpline(Mesh& target, const SplinePath& path, const SplineMeshChannel& channel, Vec3 offset) {
+    if (!channel.mesh || channel.mesh->vertices.empty()) return;
+
+    const Mesh piece = Shaped(channel);
+    offset += Vec3(channel.offset, 0);
+    for (int copy = 0; copy < channel.count; ++copy) {
+        const auto first = static_cast<std::uint32_t>(target.vertices.size());
+        for (const std::uint32_t index : piece.indices) target.indices.push_back(first + index);
+
+        const double from = static_cast<double>(copy) / channel.count;
+        const double to = static_cast<double>(copy + 1) / channel.count;
+        if (channel.mode == Mode::Sweep) {
+            AppendSwept(target, piece, path, from, to, offset);
+        } else {
+            AppendRigid(target, piece, path.Evaluate((from + to) / 2), offset, channel.mode == Mode::Stand);
+        }
+    }
+}
+
+}  // namespace engine
