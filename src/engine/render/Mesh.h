@@ -24,7 +24,14 @@ struct Vertex {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// For a mesh of several materials: the index at which each slot after the first begins.
+    std::vector<std::size_t> slotStarts;
 
+    int SlotCount() const { return static_cast<int>(slotStarts.size()) + 1; }
+    /// Past the last slot, the end of the indices.
+    std::size_t SlotStart(int slot) const {
+        return slot <= 0 ? 0 : slot < SlotCount() ? slotStarts[static_cast<std::size_t>(slot - 1)] : indices.size();
+    }
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };
 

@@ -34,7 +34,10 @@ public:
         requests.pop_front();
         currentIndex = request.index;
         const Definition scene = At(definitions, request.index);
-        SceneTree::Current().ReplaceScene(scene.build);
+        SceneTree::Current().ReplaceScene([&scene] {
+            Scenes::OnUnloaded.Announce();
+            scene.build();
+        });
         Scenes::OnLoaded.Announce(scene.name);
 
         request.load->progress = 1;

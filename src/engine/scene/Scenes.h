@@ -25,6 +25,8 @@ class Scenes {
 public:
     /// With the scene's name, once all its components have run `OnCreate` and `OnEnable`.
     static inline StaticEvent<const std::string&> OnLoaded;
+    /// When the old scene is gone, before the new one is built.
+    static inline StaticEvent<> OnUnloaded;
 
     /// `build` makes the scene's objects, none of which wakes before it returns. Indexes follow the order of the calls.
     static void Define(std::string name, std::function<void()> build);

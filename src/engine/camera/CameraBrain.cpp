@@ -1,0 +1,60 @@
+#include "engine/camera/CameraBrain.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+void CameraBrain::OnEnable() {
+    CameraRig::Current().brains.emplace_back(this);
+}
+
+void CameraBrain::OnDisable() {
+    std::erase(CameraRig::Current().brains, Ref(this));
+}
+
+void CameraBrain::Direct(const std::vector<Ref<VirtualCamera>>& cameras, Vec3 shake, float seconds) {
+    const Ref<VirtualCamera> best = Choose(cameras);
+    if (!best) return;
+    if (best != _active) SwitchTo(best);
+
+    _shown = _active->Shot();
+    if (_isBlending) {
+        _blendElapsed += seconds;
+        if (_outgoing) _outgoingShot = _outgoing->Shot();
+        _isBlending = !_blend.IsOver(_blendElapsed);
+        if (_isBlending) _shown = BlendShots(_outgoingShot, *_shown, _blend.Weight(_blendElapsed));
+    }
+    Show(shake);
+}
+
+// Among equals the active camera stays, or else the first is taken.
+Ref<VirtualCamera> CameraBrain::Choose(const std::vector<Ref<VirtualCamera>>& cameras) const {
+    Ref<VirtualCamera> best = _active && _active->IsActiveAndEnabled() ? _active : nullptr;
+    for (const auto& camera : cameras)
+        if (!best || camera->priority > best->priority) best = camera;
+    return best;
+}
+
+void CameraBrain::SwitchTo(Ref<VirtualCamera> camera) {
+    if (_shown) {
+        _outgoing = _isBlending ? nullptr : _active;
+        _outgoingShot = *_shown;
+        _blend = defaultBlend;
+        _blendElapsed = 0;
+        _isBlending = true;
+    }
+    _active = camera;
+}
+
+void CameraBrain::Show(Vec3 shake) const {
+    Object().SetPosition(_shown->position + shake);
+    Object().SetRotation(_shown->rotation);
+    const Ref<Camera> camera = Object().Get<Camera>();
+    camera->fieldOfView = _shown->fieldOfView;
+    camera->lensShift = _shown->lensShift;
+}
+
+}  // namespace engine
