@@ -73,7 +73,8 @@ View Camera::GetView() const {
     const float reach = settings.fog && !isOverlay ? std::min(farClipPlane, settings.fogEndDistance) : farClipPlane;
     const Mat4 rows = glm::transpose(view.viewProjection);
     const Vec4 farSide{-view.forward, glm::dot(view.forward, view.position) + reach};
-    view.planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2], farSide};
+    view.planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                   rows[3] - rows[1], rows[3] + rows[2], farSide};
     return view;
 }
 

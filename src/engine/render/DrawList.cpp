@@ -53,7 +53,8 @@ void DrawList::Add(const DrawItem& item) {
 }
 
 void DrawList::BeginEffect(const Material& material, Vec3 center) {
-    _transparent.push_back({.firstIndex = _effects.indices.size(), .material = &material, .depth = _view.Depth(center)});
+    _transparent.push_back(
+        {.firstIndex = _effects.indices.size(), .material = &material, .depth = _view.Depth(center)});
 }
 
 void DrawList::AddQuad(const std::array<Vertex, 4>& corners) {

@@ -26,8 +26,8 @@ public:
 };
 
 Effect::Effect(SpritePtr sprite, BlendMode blend)
-    : Drawable(Material::Create({
-          .texture = std::move(sprite), .blend = blend, .shading = Shading::Unlit, .isDoubleSided = true})) {}
+    : Drawable(Material::Create(
+          {.texture = std::move(sprite), .blend = blend, .shading = Shading::Unlit, .isDoubleSided = true})) {}
 
 void Effect::Wake() {
     if (!std::exchange(_isAwake, true)) Engine::Current().Get<AwakeEffects>().effects.emplace_back(this);

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Emits, moves and draws particles. `Play`, `Stop` and `Clear` also reach the systems below its object. Hiding it stops
-/// and clears it. Under a screen canvas it is drawn with the UI, in hierarchy order.
+/// Emits, moves and draws particles. `Play`, `Stop` and `Clear` also reach the systems below its object. Hiding it
+/// stops and clears it. Under a screen canvas it is drawn with the UI, in hierarchy order.
 class ParticleSystem final : public Effect {
 public:
     explicit ParticleSystem(ParticleSettings initial = {});

@@ -157,7 +157,8 @@ std::vector<ParticleQuad> Particles::Quads(const SceneObject& emitter, const Vie
 
 Particles::Axes Particles::QuadAxes(const Particle& particle, float size, Vec3 velocity, Vec3 sightLine,
                                     const View& view) const {
-    const float width = size * std::cos(_settings.tumble != 0 ? particle.phase + particle.age * _settings.tumble * kPi : 0);
+    const float width =
+        size * std::cos(_settings.tumble != 0 ? particle.phase + particle.age * _settings.tumble * kPi : 0);
     const float height = size * _settings.aspect;
 
     if (_settings.facing == ParticleFacing::Velocity) {

@@ -28,9 +28,9 @@ bool TrailRenderer::Advance(float seconds) {
 // The newest point rides with the object until it is far enough from the one before.
 void TrailRenderer::Extend() {
     const Point head{Object().Position(), Object().Right(), 0, _wasEmitting && !_points.empty()};
-    const bool isRiding = head.isJoined && _points.size() > 1 && _points.back().isJoined &&
-                          glm::distance(_points.back().position, _points[_points.size() - 2].position) <
-                              settings.minVertexDistance;
+    const bool isRiding =
+        head.isJoined && _points.size() > 1 && _points.back().isJoined &&
+        glm::distance(_points.back().position, _points[_points.size() - 2].position) < settings.minVertexDistance;
     if (isRiding) _points.pop_back();
     _points.push_back(head);
 }
