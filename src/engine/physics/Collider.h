@@ -31,7 +31,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override { Refresh(); }
+    void OnParentChanged(Keep) override { Refresh(); }
 
     /// Has the physics world look at this collider afresh.
     void Refresh();

@@ -96,6 +96,17 @@ Type ListType() {
             .at = [](void* list, std::size_t index) -> void* { return &Cast<T>(list)[index]; }};
 }
 
+/// Empty when there is none. A class that looks itself up by name, as `Sprite` does, is left to do so.
+template <class T>
+T FindResource(const std::string& name) {
+    if constexpr (requires { T(T::element_type::Find(name)); }) {
+        return T::element_type::Find(name);
+    } else {
+        const T* found = Resources<T>::Find(name);
+        return found ? *found : T();
+    }
+}
+
 template <class T>
 Type ResourceType() {
     static_assert(std::is_class_v<T> && std::is_constructible_v<bool, T>, "This field's type has no description");
@@ -104,9 +115,7 @@ Type ResourceType() {
             .reset = [](void* value, std::size_t) { Cast<T>(value) = T(); },
             .setResource =
                 [](void* value, const std::string& name) {
-                    const T* found = Resources<T>::Find(name);
-                    if (found) Cast<T>(value) = *found;
-                    return found != nullptr;
+                    return static_cast<bool>(Cast<T>(value) = FindResource<T>(name));
                 }};
 }
 

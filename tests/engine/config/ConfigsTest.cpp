@@ -1,0 +1,155 @@
+#include "engine/config/Configs.h"
+
+#include <deque>
+#include <nlohmann/json.hpp>
+
+#include "engine/reflect/Json.h"
+#include "engine/render/Sprite.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+namespace {
+
+enum class Weather { Sun, Snow = 5 };
+BOOST_DESCRIBE_ENUM(Weather, Sun, Snow)
+
+struct Street {
+    int lanes = 2;
+    float bend = 0;
+};
+BOOST_DESCRIBE_STRUCT(Street, (), (lanes, bend))
+
+struct Plan {
+    bool isOpen = false;
+    std::int64_t people = 0;
+    std::string motto;
+    Weather weather = Weather::Sun;
+    Vec3 centre;
+    Color sky;
+    Curve hills;
+    std::deque<bool> gates;
+    std::vector<Street> streets;
+};
+BOOST_DESCRIBE_STRUCT(Plan, (), (isOpen, people, motto, weather, centre, sky, hills, gates, streets))
+
+struct Landmark : ConfigAsset {
+    int height = 0;
+};
+BOOST_DESCRIBE_STRUCT(Landmark, (), (height))
+
+struct Tower : Landmark {
+    Weather weather = Weather::Sun;
+    std::vector<float> floors;
+    std::vector<std::string> names;
+};
+BOOST_DESCRIBE_STRUCT(Tower, (Landmark), (weather, floors, names))
+
+struct Town : ConfigAsset {
+    Plan plan;
+    std::vector<std::shared_ptr<Landmark>> landmarks;
+    ConfigAssetPtr twin;
+    SpritePtr flag;
+    Template<> house;
+};
+BOOST_DESCRIBE_STRUCT(Town, (), (plan, landmarks, twin, flag, house))
+
+class ConfigFiles : public EngineTest {
+protected:
+    void Write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((dir.Path() / name).parent_path());
+        dir.Write(name, text);
+        Configs::UseFolder(dir.Path());
+    }
+
+    TempDir dir;
+};
+
+TEST(DescribedJson, EveryPlainKindComesBackAsItWasWritten) {
+    const Json json = Json::parse(R"({
+        "isOpen": true, "people": 9007199254740993, "motto": "Go", "weather": "Snow", "centre": [1, 0.4, -3],
+        "sky": "#2f9bff80", "hills": [[0, 1], [2, 3]], "gates": [false, true], "streets": [{"lanes": 4, "bend": 0.1}]
+    })");
+    Plan plan;
+    EXPECT_THAT(ReadJson(json, ValueOf(plan)), IsEmpty());
+    EXPECT_EQ(plan.people, 9007199254740993);
+    EXPECT_EQ(plan.sky, Color::Hex(0x2f9bff, 128 / 255.0f));
+    EXPECT_EQ(plan.hills.Evaluate(1), 2);
+    EXPECT_EQ(ToJson(ValueOf(plan)), json);
+}
+
+TEST_F(ConfigFiles, AssetsAreSharedAndReferToEachOtherAndToResources) {
+    Resources<Template<>>::Define(Template<>("Cottage", [](SceneObject& root) { return Ref(&root); }));
+    Write("sights/Arch.json", R"({"$type": "Landmark", "height": 9})");
+    Write("Harbour.json", R"({
+        "$type": "Town", "$comment": "By the sea", "plan": {"streets": [{"bend": 1}]}, "twin": "Arch",
+        "landmarks": ["Arch", {"height": 3}, {"$type": "Tower", "$name": "Light", "height": 40, "floors": [1.5]}, null],
+        "flag": "icons/coin", "house": "Cottage"
+    })");
+
+    const auto town = Configs::Load<Town>("Harbour");
+    EXPECT_EQ(town->plan.streets.at(0).lanes, 2);
+    EXPECT_EQ(town->landmarks.at(0), Configs::Load<Landmark>("Arch"));
+    EXPECT_EQ(town->landmarks.at(1)->height, 3);
+    EXPECT_EQ(town->landmarks.at(2)->Name(), "Light");
+    EXPECT_THAT(dynamic_cast<Tower&>(*town->landmarks.at(2)).floors, ElementsAre(1.5f));
+    EXPECT_EQ(town->landmarks.at(3), nullptr);
+    EXPECT_EQ(town->flag, Sprite::Load("icons/coin"));
+    EXPECT_EQ(town->house.Name(), "Cottage");
+    EXPECT_THAT(Configs::LoadAll(), ElementsAre(town->twin, town));
+    EXPECT_THROW(Configs::Load<Town>("Arch"), Error);
+}
+
+TEST_F(ConfigFiles, ABrokenAssetNamesItsFileAndField) {
+    const struct {
+        std::string member, message;
+    } cases[] = {
+        {R"("plan": {"streets": [{}, {"lanes": 1.5}]})", "plan.streets[1].lanes: expected a whole number"},
+        {R"("plan": {"streets": [{"lanes": 3000000000}]})", "plan.streets[0].lanes: 3000000000 is out of range"},
+        {R"("plan": {"gates": [true, 0]})", "plan.gates[1]: expected true or false"},
+        {R"("plan": {"weather": "Hail"})", "plan.weather: Weather has no \"Hail\""},
+        {R"("plan": {"sky": "#12345g"})", "plan.sky: expected"},
+        {R"("paln": {})", "paln: Town has no such field"},
+        {R"("house": "Castle")", "house: nothing of this kind is named \"Castle\""},
+        {R"("twin": "Nowhere")", "twin: There is no configuration asset"},
+        {R"("twin": {"height": 1})", "twin: $type: expected"},
+        {R"("landmarks": [{"$type": "Town"}])", "landmarks[0]: expected an asset of type Landmark"},
+        {R"("plan": )", "[json.exception.parse_error"},
+    };
+    for (const auto& c : cases) {
+        Write("Harbour.json", R"({"$type": "Town", )" + c.member + "}");
+        for (int attempt = 0; attempt < 2; ++attempt)
+            EXPECT_THAT(Configs::LoadAll, ThrowsMessage<Error>(HasSubstr("Harbour.json: " + c.message)));
+    }
+    EXPECT_THAT([&] { Write("more/Harbour.json", "{}"); }, ThrowsMessage<Error>(HasSubstr("same name")));
+}
+
+TEST_F(ConfigFiles, FieldsAreSetFromTextWholeOrNotAtAll) {
+    const ConfigAssetPtr tower = Configs::Create<Tower>("Light");
+    const std::vector<Field> fields = tower->Fields();
+    const struct {
+        int field;
+        std::string name, text;
+        bool isAccepted;
+        std::string after;
+    } cases[] = {
+        {0, "height", " +12 ", true, "12"},     {0, "height", "1.5", false, "12"},
+        {1, "weather", "5", true, "Snow"},      {1, "weather", "Hail", false, "Snow"},
+        {2, "floors", "1;2.5e1", true, "1;25"}, {2, "floors", "3;4;", false, "1;25"},
+        {2, "floors", "3;inf", false, "1;25"},  {3, "names", "a;; b", true, "a;; b"},
+    };
+    for (const auto& c : cases) {
+        const Field& field = At(fields, c.field);
+        EXPECT_EQ(field.name, c.name);
+        EXPECT_EQ(field.value.SetFromText(c.text), c.isAccepted) << c.text;
+        EXPECT_EQ(field.value.ToText(), c.after);
+    }
+    EXPECT_EQ(Configs::Load<Tower>("Light")->height, 12);
+}
+
+}  // namespace
