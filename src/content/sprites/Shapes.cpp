@@ -46,6 +46,16 @@ void Inset(Drawing& drawing, float width, float height, float radius, float by, 
     drawing.Rect(by, by, width - 2 * by, height - 2 * by, std::max(radius - by, 0.0f), style);
 }
 
+void DrawKey(Drawing& drawing, float width, float height, float radius, Color color, float lip) {
+    Inset(drawing, width, height, radius, 0, Flat(Ink));
+    Inset(drawing, width, height, radius, kOutline, Flat(color * kLipShade));
+    Inset(drawing, width, height - lip, radius, kOutline, {.fill = color, .fillBottom = color * kFaceShade});
+}
+
+std::string Colored(std::string_view kind, Color color) {
+    return fmt::format("{}_{:.3}_{:.3}_{:.3}", kind, color.r, color.g, color.b);
+}
+
 }  // namespace
 
 SpritePtr Round(float radius) {
@@ -67,11 +77,22 @@ SpritePtr Frame(float radius, float lineWidth) {
     });
 }
 
-SpritePtr Key(float radius) {
-    return Sliced("key", radius, kLip, [=](Drawing& drawing, float width, float height) {
-        Inset(drawing, width, height, radius, 0, Flat(Ink));
-        Inset(drawing, width, height, radius, kOutline, Flat(kLipShade));
-        Inset(drawing, width, height - kLip, radius, kOutline, {.fill = White, .fillBottom = kFaceShade});
+SpritePtr Key(float radius, Color color) {
+    return Sliced(Colored("key", color), radius, kLip,
+                  [=](Drawing& drawing, float width, float height) { DrawKey(drawing, width, height, radius, color, kLip); });
+}
+
+SpritePtr PressedKey(float radius) {
+    // Its top corners lie lower, so more of the top is kept from stretching.
+    return Sliced("pressed_key", radius + kKeyTravel, kLip - kKeyTravel, [=](Drawing& drawing, float width, float height) {
+        drawing.Group({.y = kKeyTravel}, [&] { DrawKey(drawing, width, height - kKeyTravel, radius, White, kLip - kKeyTravel); });
+    });
+}
+
+SpritePtr Bead(float radius) {
+    return Sliced("bead", radius, 0, [=](Drawing& drawing, float width, float height) {
+        Inset(drawing, width, height, radius, 0, Flat(kFaceShade * kFaceShade));
+        drawing.Rect(0, 0, width, height - radius * 0.45f, radius, Flat(White));
     });
 }
 
@@ -84,8 +105,7 @@ SpritePtr Sheen(float radius) {
 
 SpritePtr Tile(Color color) {
     constexpr float kTileLip = 9;
-    const std::string kind = fmt::format("tile_{:.2}_{:.2}_{:.2}", color.r, color.g, color.b);
-    return Sliced(kind, kTileRadius, kTileLip, [=](Drawing& drawing, float width, float height) {
+    return Sliced(Colored("tile", color), kTileRadius, kTileLip, [=](Drawing& drawing, float width, float height) {
         Inset(drawing, width, height, kTileRadius, 0, Flat(Deeper(Darker(color, 0.12f), 0.6f)));
         Inset(drawing, width, height - kTileLip, kTileRadius, 0, Flat(Lighter(color, 0.55f)));
         Inset(drawing, width, height - kTileLip, kTileRadius, 4, {.fill = Lighter(color, 0.2f), .fillBottom = color});
