@@ -78,15 +78,18 @@ SpritePtr Frame(float radius, float lineWidth) {
 }
 
 SpritePtr Key(float radius, Color color) {
-    return Sliced(Colored("key", color), radius, kLip,
-                  [=](Drawing& drawing, float width, float height) { DrawKey(drawing, width, height, radius, color, kLip); });
+    return Sliced(Colored("key", color), radius, kLip, [=](Drawing& drawing, float width, float height) {
+        DrawKey(drawing, width, height, radius, color, kLip);
+    });
 }
 
 SpritePtr PressedKey(float radius) {
     // Its top corners lie lower, so more of the top is kept from stretching.
-    return Sliced("pressed_key", radius + kKeyTravel, kLip - kKeyTravel, [=](Drawing& drawing, float width, float height) {
-        drawing.Group({.y = kKeyTravel}, [&] { DrawKey(drawing, width, height - kKeyTravel, radius, White, kLip - kKeyTravel); });
-    });
+    return Sliced(
+        "pressed_key", radius + kKeyTravel, kLip - kKeyTravel, [=](Drawing& drawing, float width, float height) {
+            drawing.Group({.y = kKeyTravel},
+                          [&] { DrawKey(drawing, width, height - kKeyTravel, radius, White, kLip - kKeyTravel); });
+        });
 }
 
 SpritePtr Bead(float radius) {

@@ -10,7 +10,8 @@ constexpr float kSmallestTouch = 96;
 constexpr Color kDisabledGrey = Color::Hex(0x8791ad);
 
 /// The key with nothing on its face.
-ButtonParts BlankButton(SceneObject& parent, std::string name, const Box& box, Color color, const ButtonOptions& options) {
+ButtonParts BlankButton(SceneObject& parent, std::string name, const Box& box, Color color,
+                        const ButtonOptions& options) {
     SceneObject& root = Group(parent, std::move(name), box);
     const Vec2 size = SizeOf(root);
     const float radius = std::clamp(std::floor(size.y * 0.27f), 14.0f, kRadius);
@@ -44,7 +45,8 @@ Box PlaceIcon(ButtonParts& parts, const ButtonOptions& options) {
     }
     const float size = std::min(face.y * 0.78f, face.x * 0.28f);
     const float left = std::max(kMargin * 0.7f, (face.x - 2.5f * face.y) * 0.2f);
-    parts.icon = Picture(parts.face, "Icon", {.x = left + size / 2, .size = size, .anchor = anchor::Left}, options.icon);
+    parts.icon =
+        Picture(parts.face, "Icon", {.x = left + size / 2, .size = size, .anchor = anchor::Left}, options.icon);
     return {.x = size / 2, .width = -size - 2 * left - 8, .height = face.y};
 }
 
@@ -58,7 +60,8 @@ void PlaceWords(ButtonParts& parts, Box room, const ButtonOptions& options) {
         room.height *= 0.7f;
     }
     const float suited = std::clamp(room.height * 0.56f, font::Small, 66.0f);
-    parts.label = Label(parts.face, "Label", room, {.text = options.text, .size = options.textSize > 0 ? options.textSize : suited});
+    parts.label = Label(parts.face, "Label", room,
+                        {.text = options.text, .size = options.textSize > 0 ? options.textSize : suited});
 }
 
 ButtonOptions WithDefaults(ButtonOptions options, std::string text, std::string icon, Color color) {
@@ -92,11 +95,13 @@ ButtonParts PriceButton(SceneObject& parent, std::string name, const Box& box, B
 }
 
 ButtonParts AdvertButton(SceneObject& parent, std::string name, const Box& box, ButtonOptions options) {
-    return Button(parent, std::move(name), box, WithDefaults(std::move(options), "FREE", "icons/advert", palette::Violet));
+    return Button(parent, std::move(name), box,
+                  WithDefaults(std::move(options), "FREE", "icons/advert", palette::Violet));
 }
 
 ButtonParts SkipItButton(SceneObject& parent, std::string name, const Box& box, ButtonOptions options) {
-    return Button(parent, std::move(name), box, WithDefaults(std::move(options), "SKIP", "icons/skip_it", palette::Pink));
+    return Button(parent, std::move(name), box,
+                  WithDefaults(std::move(options), "SKIP", "icons/skip_it", palette::Pink));
 }
 
 ButtonParts TextButton(SceneObject& parent, std::string name, const Box& box, std::string text) {

@@ -7,7 +7,8 @@
 namespace content::widgets {
 
 /// A glow with slowly turning rays, usually 620 across, to go behind a prize. Returns the root, which is free to scale.
-SceneObject& SunRays(SceneObject& parent, std::string name, const Box& box, Color color = palette::Lighter(palette::Gold, 0.45f));
+SceneObject& SunRays(SceneObject& parent, std::string name, const Box& box,
+                     Color color = palette::Lighter(palette::Gold, 0.45f));
 
 struct HandOptions {
     /// Whether it keeps tapping, with a ripple. Without, it stays still for its owner to move.

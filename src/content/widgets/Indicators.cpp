@@ -17,7 +17,8 @@ BarParts Bar(SceneObject& parent, std::string name, const Box& box, const BarOpt
     const float height = SizeOf(root).y;
     const float rim = std::min(std::round(height / 7), shapes::kOutline);
 
-    const auto fill = Picture(root, "Fill", {.size = -2 * rim}, shapes::Bead(std::floor(height / 2 - rim)), {.color = options.color});
+    const auto fill =
+        Picture(root, "Fill", {.size = -2 * rim}, shapes::Bead(std::floor(height / 2 - rim)), {.color = options.color});
     fill->fill = ui::Fill::FromLeft;
     fill->SetFillAmount(options.amount);
     const float textSize = std::max(height * 0.72f, font::Small);
@@ -30,9 +31,12 @@ PillParts Pill(SceneObject& parent, std::string name, const Box& box, const Pill
     const float iconRoom = options.icon.empty() ? 0 : height * 0.8f;
 
     PillParts parts{.root = root, .image = MakeCapsule(root, options.color)};
-    parts.label = Label(root, "Label", {.x = iconRoom / 2, .width = -iconRoom - height * 0.5f},
-                        {.text = options.text, .size = std::max(height * 0.56f, font::Small), .color = options.textColor});
-    if (iconRoom > 0) parts.icon = Picture(root, "Icon", {.x = height * 0.42f, .size = height * 1.14f, .anchor = anchor::Left}, options.icon);
+    parts.label =
+        Label(root, "Label", {.x = iconRoom / 2, .width = -iconRoom - height * 0.5f},
+              {.text = options.text, .size = std::max(height * 0.56f, font::Small), .color = options.textColor});
+    if (iconRoom > 0)
+        parts.icon =
+            Picture(root, "Icon", {.x = height * 0.42f, .size = height * 1.14f, .anchor = anchor::Left}, options.icon);
     return parts;
 }
 
@@ -48,7 +52,9 @@ RowParts Row(SceneObject& parent, std::string name, const Box& box, const RowOpt
     constexpr float kGap = 16, kValueWidth = 190, kLift = shapes::kLip / 2;
     SceneObject& root = Group(parent, std::move(name), box.Or(860, 112));
     const Color color = options.highlighted ? palette::Gold : Color::Hex(0x4459a8);
-    RowParts parts{.root = root, .image = MakePanel(root, {.color = color, .radius = 28, .edge = Edge::Raised, .catchesHits = false})};
+    RowParts parts{
+        .root = root,
+        .image = MakePanel(root, {.color = color, .radius = 28, .edge = Edge::Raised, .catchesHits = false})};
 
     const float face = SizeOf(root).y - shapes::kLip;
     float left = kGap;

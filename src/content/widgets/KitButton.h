@@ -10,8 +10,8 @@ namespace content::widgets {
 /// Raised by every tap on one of the kit's buttons, before its own `onClick`: the place for the click sound.
 inline StaticEvent<> OnButtonHit;
 
-/// A button that sinks when pressed and greys out when disabled. It leaves its object's transform and its image's colour
-/// alone, since the game animates those.
+/// A button that sinks when pressed and greys out when disabled. It leaves its object's transform and its image's
+/// colour alone, since the game animates those.
 class KitButton final : public ui::Button {
 public:
     /// What changes with the state. Without a `face` nothing does.
