@@ -1,6 +1,7 @@
 #include "content/widgets/Buttons.h"
 
 #include "content/sprites/Shapes.h"
+#include "core/components/SwitchToggle.h"
 
 namespace content::widgets {
 namespace {
@@ -131,6 +132,14 @@ SwitchParts Switch(SceneObject& parent, std::string name, const Box& box) {
     const auto handle = Panel(background->Object(), "Handle", {.x = (size.y - size.x) / 2, .size = size.y - 14},
                               {.color = palette::Steel, .radius = size.y});
     const auto toggle = root.Add<ui::Toggle>();
+    // Its creation step, which runs at once on an active object, reads the handle.
+    root.SetActive(false);
+    const auto slide = root.Add<core::SwitchToggle>();
+    slide->uiHandleRectTransform = handle->GetRect();
+    slide->backgroundActiveColor = palette::Green;
+    slide->handleActiveColor = palette::White;
+    toggle->onValueChanged.Add(slide, &core::SwitchToggle::OnSwitch);
+    root.SetActive(true);
     return {root, toggle, background, handle};
 }
 
