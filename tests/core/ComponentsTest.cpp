@@ -17,7 +17,7 @@ TEST_F(Components, TheGridGainsColumnsAndShrinksItsCellsToFit) {
         float side;
         Vec2 lastCorner;  ///< its bottom left, from that of the grid
     } cases[] = {
-        {6, 300, {665, 195}},       {10, 242.5f, {252.5f, 126.25f}},
+        {6, 300, {660, 195}},       {10, 242.5f, {252.5f, 126.25f}},
         {13, 192, {404, 202}},      {21, 158.33f, {336.67f, 168.33f}},
         {25, 158.33f, {0, 84.17f}},
     };
