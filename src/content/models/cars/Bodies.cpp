@@ -27,7 +27,8 @@ Shape Shell(int level) {
     };
     Shape hull = smoothHalf(HalfHull(silhouette));
     hull.Edit([](Vertex& corner) {
-        if (corner.tint > 0) corner.color = corner.color.Shaded(Lerp(0.72f, 1.0f, InverseLerp(0.3f, 0.9f, corner.position.y)));
+        if (corner.tint > 0)
+            corner.color = corner.color.Shaded(Lerp(0.72f, 1.0f, InverseLerp(0.3f, 0.9f, corner.position.y)));
     });
     const Shape lights = HalfLights(silhouette.style, hull);
     return hull.Add(lights).Add(smoothHalf(HalfCabin(silhouette))).Mirror().Add(Floor(silhouette));
@@ -56,7 +57,8 @@ Shape BareChassis() {
 }
 
 Shape BareEngine() {
-    Shape bank = Box({0.3f, 0.26f, 0.8f}, 0.06f).Paint(Untinted(palette::Red, 1)).Turn({0, 0, -30}).Move({0.24f, 0.45f, 0});
+    Shape bank =
+        Box({0.3f, 0.26f, 0.8f}, 0.06f).Paint(Untinted(palette::Red, 1)).Turn({0, 0, -30}).Move({0.24f, 0.45f, 0});
     bank.Add(Rod({0.3f, 0.35f, -0.24f}, {0.6f, 0.5f, -0.34f}, 0.06f, 6).Paint(Chrome).Row(3, {0, 0, 0.24f}));
     Shape block = Block({0.62f, 0.42f, 0.85f}, 0.06f).Paint(Untinted(palette::Steel, 0.8f)).Add(bank.Mirror());
     return block.Add(Cylinder(0.22f, 0.14f, 10).Paint(Chrome), {0, 0.58f, 0}).Move({0, 0.44f, kAxleZ});

@@ -60,7 +60,8 @@ void AddBody(CarModel& car, SceneObject& bodies, int level, Ref<StickerFitter> f
         first.SetActive(false);
         first.Add<WhenShown>([engine = first.Add<MeshRenderer>()] { engine->SetMesh(BareEngineMesh()); });
     } else {
-        for (const Vec3& mouth : ExhaustMouths(level)) exhausts.AddChild("Pipe", mouth).SetLocalRotation(Euler(0, 180, 0));
+        for (const Vec3& mouth : ExhaustMouths(level))
+            exhausts.AddChild("Pipe", mouth).SetLocalRotation(Euler(0, 180, 0));
     }
 
     SceneObject& paintwork = level == 0 ? body.AddChild("Frame") : first;
@@ -109,16 +110,19 @@ WheelMount AddWheel(SceneObject& parent, std::string name, float side, bool isFr
 
 void AddGround(CarModel& car, SceneObject& parent) {
     const auto pool = [](Color color, BlendMode blend, int decal) {
-        return Material::Create({.name = "Pool", .color = color, .blend = blend, .shading = Shading::Unlit, .decal = decal});
+        return Material::Create(
+            {.name = "Pool", .color = color, .blend = blend, .shading = Shading::Unlit, .decal = decal});
     };
     car.ground = parent.AddChild("Ground");
     const Color shade = Color::Hex(0x0a0e24, 0.55f);
-    car.ground->AddChild("Shadow", kUp * kPoolHeight).Add<MeshRenderer>(ShadowMesh(), pool(shade, BlendMode::Alpha, kPoolDecalLevel));
+    car.ground->AddChild("Shadow", kUp * kPoolHeight)
+        .Add<MeshRenderer>(ShadowMesh(), pool(shade, BlendMode::Alpha, kPoolDecalLevel));
     for (int index = 0; index < Count(palette::Underglows); ++index) {
         SceneObject& glow = AddHidden(*car.ground, fmt::format("Underglow{}", index));
         glow.SetLocalPosition(kUp * kPoolHeight);
         if (index > 0)
-            glow.Add<MeshRenderer>(UnderglowMesh(), pool(palette::Underglows[index], BlendMode::Alpha, kPoolDecalLevel + 1));
+            glow.Add<MeshRenderer>(UnderglowMesh(),
+                                   pool(palette::Underglows[index], BlendMode::Alpha, kPoolDecalLevel + 1));
         car.underglows.emplace_back(glow);
     }
 }

@@ -39,7 +39,8 @@ ParticleSettings Flame(int level) {
         .lifetime = {0.14f, 0.22f},
         .speed = {speed * 0.8f, speed},
         .size = {size * 0.8f, size},
-        .colorOverLife = {{0, heat.core}, {0.35f, heat.body}, {0.75f, heat.tip.WithAlpha(0.8f)}, {1, heat.tip.WithAlpha(0)}},
+        .colorOverLife = Gradient::Of(
+            {{0, heat.core}, {0.35f, heat.body}, {0.75f, heat.tip.WithAlpha(0.8f)}, {1, heat.tip.WithAlpha(0)}}),
         .sizeOverLife = {{0, 0.6f}, {0.3f, 1}, {1, 0.35f}},
         .facing = ParticleFacing::Velocity,
         .aspect = 1.3f,
@@ -49,7 +50,8 @@ ParticleSettings Flame(int level) {
 }  // namespace
 
 Template<ParticleSystem> ExhaustFlame(int level) {
-    return {fmt::format("Flame{}", level), [level](SceneObject& root) { return root.Add<ParticleSystem>(Flame(level)); }};
+    return {fmt::format("Flame{}", level),
+            [level](SceneObject& root) { return root.Add<ParticleSystem>(Flame(level)); }};
 }
 
 std::vector<Template<ParticleSystem>> ExhaustFlames() {

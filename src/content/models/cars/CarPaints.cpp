@@ -13,7 +13,8 @@ constexpr Color kRivalColors[] = {palette::Gold,   palette::Green, palette::Blue
 
 std::vector<MaterialPtr> Mix(const char* family, std::span<const Color> colors, std::vector<MaterialPtr> paints = {}) {
     for (const Color& color : colors)
-        paints.push_back(Material::Create({.name = fmt::format("paints/{}_{}", family, paints.size()), .color = color}));
+        paints.push_back(
+            Material::Create({.name = fmt::format("paints/{}_{}", family, paints.size()), .color = color}));
     return paints;
 }
 
@@ -40,7 +41,8 @@ const std::vector<MaterialPtr>& RivalPaints() {
 
 void DefineCarPaints() {
     for (const auto* family : {&StockPaints(), &GaragePaints(), &RivalPaints()})
-        for (const MaterialPtr& paint : *family) Resources<MaterialPtr>::Define(paint->Name(), [paint] { return paint; });
+        for (const MaterialPtr& paint : *family)
+            Resources<MaterialPtr>::Define(paint->Name(), [paint] { return paint; });
 }
 
 }  // namespace content

@@ -79,7 +79,7 @@ enum CabinColumn { kWindscreen, kWindscreenSide, kFrontPillar, kDoorGlass, kMidd
 Section CabinRing(Silhouette::CabinPlan plan, const std::function<float(float)>& heightAt) {
     const float length = plan.front - plan.back;
     const float width = plan.halfWidth;
-    const Vec2 points[] = {{0, 0},       {0.5f, 0.02f},  {0.86f, 0.08f}, {0.97f, 0.15f}, {1, 0.54f},
+    const Vec2 points[] = {{0, 0},      {0.5f, 0.02f},  {0.86f, 0.08f}, {0.97f, 0.15f}, {1, 0.54f},
                            {1, 0.575f}, {0.98f, 0.79f}, {0.8f, 0.965f}, {0, 1}};
     Section ring;
     for (const Vec2& point : points) {
@@ -129,7 +129,8 @@ Shape HalfCabin(const Silhouette& silhouette) {
     return cabin.Edit([&](Vertex& corner) {
         constexpr Color kDeep = Color::Hex(0x16224e);
         const bool isGlass = corner.color == car_surface::Glass.color;
-        if (isGlass) corner.color = corner.position.y > silhouette.roof - 0.25f ? Lerp(kDeep, corner.color, 0.6f) : kDeep;
+        if (isGlass)
+            corner.color = corner.position.y > silhouette.roof - 0.25f ? Lerp(kDeep, corner.color, 0.6f) : kDeep;
     });
 }
 

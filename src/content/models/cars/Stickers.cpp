@@ -56,7 +56,8 @@ public:
         Shape flank = _paint;
         flank.Remove([](Vec3 middle, Vec3) { return middle.x < 0.7f; });
         _stuck.Add(Thrown(artwork, flank, Facing::Right, center, size));
-        _stuck.Add(Thrown(artwork, flank, Facing::Right, center, size * Vec2(isLettering ? -1 : 1, 1)).Scale({-1, 1, 1}));
+        _stuck.Add(
+            Thrown(artwork, flank, Facing::Right, center, size * Vec2(isLettering ? -1 : 1, 1)).Scale({-1, 1, 1}));
     }
 
     const Shape& Stuck() const { return _stuck; }
@@ -103,9 +104,9 @@ Artwork Stripes() {
 
 /// Tongues that lick backwards from y = 1.
 Artwork Flames() {
-    const Outline fire = {{-0.55f, 1},    {-0.95f, 0.5f},  {-0.85f, -0.55f}, {-0.55f, 0.1f}, {-0.42f, -0.8f}, {-0.2f, -0.05f},
-                          {0, -1.15f},    {0.2f, -0.05f},  {0.42f, -0.8f},   {0.55f, 0.1f},  {0.85f, -0.55f}, {0.95f, 0.5f},
-                          {0.55f, 1}};
+    const Outline fire = {{-0.55f, 1},     {-0.95f, 0.5f}, {-0.85f, -0.55f}, {-0.55f, 0.1f}, {-0.42f, -0.8f},
+                          {-0.2f, -0.05f}, {0, -1.15f},    {0.2f, -0.05f},   {0.42f, -0.8f}, {0.55f, 0.1f},
+                          {0.85f, -0.55f}, {0.95f, 0.5f},  {0.55f, 1}};
     Outline core = fire;
     for (Vec2& point : core) point = Vec2(0, 0.35f) + point * 0.58f;
     return Joined({Edged(fire, Color::Hex(0xff6a1e), 0.05f), {{core, Color::Hex(0xffe23d), 2}}});
@@ -142,7 +143,8 @@ Artwork TigerBack() {
         const float z = -1.85f + 0.46f * i;
         const float reach = i % 2 == 0 ? 0.08f : 0.32f;
         for (const float side : {-1.0f, 1.0f})
-            claws.push_back({{{side * 1.1f, z - 0.14f}, {side * 1.1f, z + 0.12f}, {side * reach, z + 0.2f}}, palette::Ink});
+            claws.push_back(
+                {{{side * 1.1f, z - 0.14f}, {side * 1.1f, z + 0.12f}, {side * reach, z + 0.2f}}, palette::Ink});
     }
     return claws;
 }

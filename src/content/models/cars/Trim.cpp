@@ -77,8 +77,12 @@ Shape Skirts(const Silhouette& silhouette, const Surface& accent) {
 
     const float front = silhouette.nose + 0.13f;
     const float wide = silhouette.halfWidth.Evaluate(silhouette.nose) + 0.1f;
-    skirts.Add(Prism({{-wide, 1.84f}, {-wide, front - 0.22f}, {-wide * 0.7f, front}, {wide * 0.7f, front},
-                      {wide, front - 0.22f}, {wide, 1.84f}},
+    skirts.Add(Prism({{-wide, 1.84f},
+                      {-wide, front - 0.22f},
+                      {-wide * 0.7f, front},
+                      {wide * 0.7f, front},
+                      {wide, front - 0.22f},
+                      {wide, 1.84f}},
                      0.09f));
     return WithoutUnderside(skirts).Paint(accent).Move({0, kSillHeight - 0.05f, 0});
 }
@@ -152,7 +156,8 @@ std::vector<Vec3> ExhaustMouths(int level) {
         {0.55f}, {-0.58f, 0.58f}, {-0.58f, 0.58f}, {-0.24f, 0, 0.24f}, {-0.68f, -0.42f, 0.42f, 0.68f},
     };
     std::vector<Vec3> mouths;
-    for (const float x : At(kPipesByTrim, TrimOf(level))) mouths.emplace_back(x, 0.34f, SilhouetteOf(level).tail - 0.12f);
+    for (const float x : At(kPipesByTrim, TrimOf(level)))
+        mouths.emplace_back(x, 0.34f, SilhouetteOf(level).tail - 0.12f);
     return mouths;
 }
 

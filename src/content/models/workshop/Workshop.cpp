@@ -61,7 +61,8 @@ Shape DoorFrame() {
     Shape frame;
     const auto addBlock = [&](int index, Vec2 at) {
         const Color color = index % 2 == 0 ? palette::Gold : palette::Ink;
-        frame.Add(Box({kBlock, kBlock, kWallThickness + 0.2f}).Paint({.color = color, .glow = 0.4f}), {at, kWallThickness / 2});
+        frame.Add(Box({kBlock, kBlock, kWallThickness + 0.2f}).Paint({.color = color, .glow = 0.4f}),
+                  {at, kWallThickness / 2});
     };
     const int rows = static_cast<int>(kDoorHeight / kBlock);
     const float x = kDoorHalfWidth + kBlock / 2;
@@ -142,7 +143,8 @@ Shape DoorLeaf() {
         Shape slat = Plate(-kDoorHalfWidth, kDoorHalfWidth, slatHeight * i, slatHeight * (i + 1));
         leaf.Add(slat.Paint(Baked(color)).Gradient(Color::Hex(0x9fabd4), kWhite));
     }
-    const Shape window = Plate(-2.6f, -1.6f, 0.08f, slatHeight - 0.08f).Row(4, {1.4f, 0, 0}).Paint(Baked(palette::Blue));
+    const Shape window =
+        Plate(-2.6f, -1.6f, 0.08f, slatHeight - 0.08f).Row(4, {1.4f, 0, 0}).Paint(Baked(palette::Blue));
     leaf.Add(window, {0, slatHeight * kWindowSlat, -0.02f});
     return leaf.Move({0, 0, -0.05f}).Radial(2);
 }

@@ -27,8 +27,8 @@ Shape Rack(float width, int shelves, const Surface& surface) {
 }
 
 Shape Spanner(float length) {
-    const Outline jaw = {{-0.05f, 0}, {0.05f, 0}, {0.14f, 0.12f}, {0.1f, 0.27f}, {0.05f, 0.14f},
-                         {-0.05f, 0.14f}, {-0.1f, 0.27f}, {-0.14f, 0.12f}};
+    const Outline jaw = {{-0.05f, 0},    {0.05f, 0},      {0.14f, 0.12f}, {0.1f, 0.27f},
+                         {0.05f, 0.14f}, {-0.05f, 0.14f}, {-0.1f, 0.27f}, {-0.14f, 0.12f}};
     return Panel(jaw).Add(Panel(RectangleOutline({0, -length / 2}, {0.1f, length}))).Paint(Chrome);
 }
 
@@ -51,7 +51,7 @@ Shape Workbench() {
     for (int i = 0; i < 6; ++i) bench.Add(Spanner(0.35f + 0.07f * i), {-1.15f + 0.46f * i, 2.32f, -0.11f});
     bench.Add(Block({0.8f, 0.34f, 0.4f}, 0.05f).Paint({palette::Red, 0.7f}), {-0.9f, 1.26f, -0.6f});
 
-    const std::vector<Vec2> cup = {{0.16f, 0}, {0.16f, 0.08f}, {0.04f, 0.12f}, {0.04f, 0.26f},
+    const std::vector<Vec2> cup = {{0.16f, 0},   {0.16f, 0.08f}, {0.04f, 0.12f}, {0.04f, 0.26f},
                                    {0.2f, 0.4f}, {0.24f, 0.66f}, {0, 0.6f}};
     return bench.Add(Lathe(cup, 8).Paint({palette::Gold, 1, 0.3f}), {1.0f, 1.26f, -0.6f});
 }
@@ -79,7 +79,8 @@ Shape PaintShelf() {
 }
 
 Shape Barrel(Color color) {
-    Shape barrel = Lathe({{0.45f, 0}, {0.45f, 0.45f}, {0.45f, 0.8f}, {0.45f, 1.25f}, {0, 1.25f}}, 10).Paint({color, 0.7f});
+    Shape barrel =
+        Lathe({{0.45f, 0}, {0.45f, 0.45f}, {0.45f, 0.8f}, {0.45f, 1.25f}, {0, 1.25f}}, 10).Paint({color, 0.7f});
     barrel.PaintWhere({palette::Cream, 0.7f}, [](Vec3 center, Vec3) { return center.y > 0.45f && center.y < 0.8f; });
     return barrel.Move({0, 0, -0.6f});
 }
@@ -92,7 +93,8 @@ Shape NeonSign() {
     const auto neon = [](Color color) { return Surface{.color = color, .glow = 1}; };
     Shape sign = Extrude(CircleOutline({}, Vec2(0.78f), 16), 0.12f).Paint(neon(palette::Ink));
     sign.Add(Torus(0.76f, 0.06f, 16, 4).Paint(neon(palette::Pink)), {0, 0, -0.08f}, {90, 0, 0});
-    const Outline bolt = {{0.24f, 0.56f}, {-0.34f, -0.08f}, {-0.03f, -0.08f}, {-0.22f, -0.56f}, {0.34f, 0.12f}, {0.04f, 0.12f}};
+    const Outline bolt = {{0.24f, 0.56f},   {-0.34f, -0.08f}, {-0.03f, -0.08f},
+                          {-0.22f, -0.56f}, {0.34f, 0.12f},   {0.04f, 0.12f}};
     sign.Add(Panel(bolt).Paint(neon(palette::Gold)), {0, 0, -0.1f});
 
     Shape wing;
