@@ -28,6 +28,9 @@ public:
     /// Its described fields, in order (see "engine/reflect/Value.h").
     std::vector<Field> Fields();
 
+    /// Throws when its values, changed since it was loaded, are ones that it would refuse from a file.
+    void Validate() { OnLoaded(); }
+
 protected:
     /// Runs once the file has been read. Throw an error that names the field to refuse the values.
     virtual void OnLoaded() {}

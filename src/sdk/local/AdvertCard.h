@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Image.h"
 #include "sdk/Prelude.h"
 #include "sdk/PublisherService.h"
 
@@ -17,6 +18,7 @@ public:
     void SetProgress(float watched);
 
 private:
+    Ref<ui::Image> _progress;
     bool _isDismissed = false;
 };
 
