@@ -11,18 +11,6 @@
 namespace engine {
 namespace {
 
-std::optional<SpritePtr> FromFile(const std::string& name) {
-    const std::filesystem::path path = Paths::Assets() / "sprites" / (name + ".svg");
-    std::error_code error;
-    if (name.starts_with('/') || name.find("..") != std::string::npos || !is_regular_file(path, error)) return {};
-    return Sprite::FromSvg(name, [path] { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); });
-}
-
-/// Its first use makes sprite files loadable by name.
-struct SpriteFiles final : System {
-    SpriteFiles() { Resources<SpritePtr>::DefineFallback(FromFile); }
-};
-
 /// The numbers in an attribute of the root element; none when it is absent.
 std::vector<float> RootAttribute(std::string_view svg, std::string_view name) {
     const std::size_t start = std::min(svg.find("<svg"), svg.size());
@@ -67,18 +55,23 @@ Bitmap Premultiplied(const SDL_Surface& surface) {
 }  // namespace
 
 SpritePtr Sprite::Load(const std::string& name) {
-    Engine::Current().Get<SpriteFiles>();
     return Resources<SpritePtr>::Load(name);
 }
 
 SpritePtr Sprite::Find(const std::string& name) {
-    Engine::Current().Get<SpriteFiles>();
     const SpritePtr* sprite = Resources<SpritePtr>::Find(name);
     return sprite ? *sprite : nullptr;
 }
 
 void Sprite::Define(const std::string& name, SvgSource svg, std::optional<Borders> borders) {
     Resources<SpritePtr>::Define(name, [name, svg = std::move(svg), borders] { return FromSvg(name, svg, borders); });
+}
+
+SpritePtr Sprite::FromFile(const std::string& name) {
+    const std::filesystem::path path = Paths::Assets() / "sprites" / (name + ".svg");
+    std::error_code error;
+    if (name.starts_with('/') || name.find("..") != std::string::npos || !is_regular_file(path, error)) return {};
+    return FromSvg(name, [path] { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); });
 }
 
 SpritePtr Sprite::FromSvg(std::string name, SvgSource svg, std::optional<Borders> borders) {

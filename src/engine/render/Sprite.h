@@ -49,7 +49,9 @@ public:
     static SpritePtr Find(const std::string& name);
     /// Makes `name` load the text that `svg` returns.
     static void Define(const std::string& name, SvgSource svg, std::optional<Borders> borders = {});
-    /// A sprite that is not listed by name. `name` must still be its own: drawn pictures are cached under it.
+    /// A new sprite from `assets/sprites/<name>.svg`, or null. `Load` shares one instead.
+    static SpritePtr FromFile(const std::string& name);
+    /// A sprite that is not listed by name.
     static SpritePtr FromSvg(std::string name, SvgSource svg, std::optional<Borders> borders = {});
 
     Sprite(std::string name, SvgSource svg, std::optional<Borders> borders);

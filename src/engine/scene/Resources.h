@@ -31,7 +31,7 @@ public:
         Current()._fallback = std::move(load);
     }
 
-    /// Null when there is no such asset.
+    /// Null when there is no such asset. A shared asset whose class has a `FromFile(name)` needs no definition.
     static const T* Find(const std::string& name) {
         Resources& self = Current();
         if (const auto loaded = self._loaded.find(name); loaded != self._loaded.end()) return &loaded->second;
@@ -41,6 +41,8 @@ public:
             made = maker->second();
         } else if (self._fallback) {
             made = self._fallback(name);
+        } else if constexpr (requires { T::element_type::FromFile(name); }) {
+            if (T asset = T::element_type::FromFile(name)) made = std::move(asset);
         }
         return made ? &self._loaded.emplace(name, std::move(*made)).first->second : nullptr;
     }

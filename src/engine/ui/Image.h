@@ -35,6 +35,11 @@ public:
 private:
     void CopyTo(SceneObject& copy) const override;
 
+    void DrawWhole(Painter& painter, const Rect& rect) const;
+    void DrawSliced(Painter& painter, const Rect& rect) const;
+    /// In 0..1; all of it for a radial fill.
+    Rect FilledPart() const;
+
     SpritePtr _sprite;
     float _fillAmount = 1;
 };
