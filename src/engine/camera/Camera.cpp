@@ -67,7 +67,8 @@ View Camera::GetView() const {
     View view{eye.Position(), eye.Right(), eye.Up(), eye.Forward()};
     view.hasPerspective = true;
     view.cullingMask = cullingMask;
-    view.viewProjection = Projection() * glm::inverse(Compose(view.position, eye.Rotation(), Vec3(1)));
+    view.offsetProjection = Projection() * glm::mat4_cast(glm::conjugate(eye.Rotation()));
+    view.viewProjection = view.offsetProjection * Compose(-view.position, {}, Vec3(1));
 
     const RenderSettings& settings = RenderSettings::Current();
     const float reach = settings.fog && !isOverlay ? std::min(farClipPlane, settings.fogEndDistance) : farClipPlane;

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/ClassWide.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -100,6 +101,9 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Submit(DrawList& list) const {
+    const Ref<ui::Canvas> canvas = Object().GetInParent<ui::Canvas>();
+    if (canvas && canvas->GetSpace() == ui::Canvas::Space::Screen) return;
+
     const View& view = list.GetView();
     list.BeginEffect(*SharedMaterial(), settings.wrap > 0 ? view.position : WorldBounds().Center());
     for (const ParticleQuad& quad : Quads(view)) {

@@ -32,10 +32,10 @@ public:
     /// Draws the frame and reads it back; `SavePng` writes it.
     Bitmap Capture();
 
-    const DrawStatistics& Statistics() const;
+    DrawStatistics Statistics() const;
 
 private:
-    class Passes;
+    struct Passes;
 
     Display& _display;
     std::unique_ptr<Passes> _passes;

@@ -3,11 +3,9 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Skyline.h"
 
 namespace engine {
-
-/// The shapes that stand on the horizon.
-enum class Skyline { Flat, Towers, Hills, Mesas, Peaks };
 
 struct SkyStyle {
     Color zenith = Color::Hex(0x2f86f0);
@@ -43,9 +41,9 @@ struct SkyStyle {
 /// A sky, ready to draw.
 struct Sky {
     SkyStyle style;
-    /// Stars, sun, clouds and skyline on the unit sphere, back to front. A vertex's `tint` is how much of its own
+    /// Dome, stars, sun, clouds and skyline on the unit sphere, back to front. A vertex's `tint` is how much of its own
     /// colour it shows; the rest is the gradient behind it.
-    MeshPtr scenery;
+    MeshPtr mesh;
 };
 
 /// A material for `RenderSettings::skybox`. Its "_Rotation" turns it.

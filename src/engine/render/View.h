@@ -14,6 +14,8 @@ struct View {
     Vec3 up = kUp;
     Vec3 forward = kForward;
     Mat4 viewProjection{1};
+    /// The same for offsets from `position`, which keep their precision far from the origin.
+    Mat4 offsetProjection{1};
     bool hasPerspective = false;
     /// One bit for each `SceneObject::layer` that is drawn.
     std::uint32_t cullingMask = ~0u;
