@@ -1,5 +1,10 @@
 #include "engine/platform/Paths.h"
 
+#include <cstdlib>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Error.h"
+
 namespace engine {
 
 std::filesystem::path Paths::Assets() {
@@ -8,6 +13,13 @@ std::filesystem::path Paths::Assets() {
 
 std::filesystem::path Paths::Generated() {
     return KESTREL_GENERATED_DIR;
+}
+
+std::filesystem::path Paths::UserData() {
+    using std::filesystem::path;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return path(data) / Application::kProductName;
+    if (const char* home = std::getenv("HOME")) return path(home) / ".local/share" / Application::kProductName;
+    throw Error("There is no home folder to save in; give one with --data-dir");
 }
 
 }  // namespace engine

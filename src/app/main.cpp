@@ -1,0 +1,64 @@
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/GameView.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/WindowEvents.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+void RunUntilQuit(Game& game, GameView& view) {
+    WindowEvents events(view.GetDisplay());
+    Clock::time_point lastFrame = Clock::now();
+    while (true) {
+        events.Pump();
+        if (Application::IsQuitting()) return;
+        if (events.IsMinimised()) {
+            WindowEvents::WaitForEvent();
+            continue;
+        }
+
+        const Clock::time_point now = Clock::now();
+        game.Step(Seconds(now - lastFrame).count());
+        lastFrame = now;
+        view.Draw();
+        view.GetDisplay().Present();
+        std::this_thread::sleep_until(now + Seconds(1.0 / Time::TargetFrameRate()));
+    }
+}
+
+void Play(GameOptions options) {
+    if (options.engine.dataDir.empty()) options.engine.dataDir = Paths::UserData();
+    options.engine.seed = std::random_device()();
+
+    GameView view({.title = Application::kProductName});
+    Game game(options);
+    Audio::SetOutput(AudioOutput::Device);
+    Haptics::OpenDevice();
+    Browser::Enable();
+    RunUntilQuit(game, view);
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int argc, char** argv) try {
+    const app::CommandLine line = app::ParseCommandLine(app::Program::Game, argc, argv);
+    if (line.exitCode) return *line.exitCode;
+    if (line.verbose) engine::Log::SetConsoleLevel(engine::Log::Level::Info);
+    app::Play(line.game);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "kestrel: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,22 @@
+#include "content/Content.h"
+
+#include "content/Prelude.h"
+#include "content/sounds/Sounds.h"
+#include "content/sprites/Sprites.h"
+#include "engine/scene/Scenes.h"
+
+namespace content {
+
+void DefineContent() {
+    DefineSprites();
+    DefineSounds();
+
+    // The loading screen asks for the first three by index.
+    Scenes::Define("BootScene", [] {});
+    Scenes::Define("TutorialScene", [] {});
+    Scenes::Define("GameScene", [] {});
+    Scenes::Define("RaceScene", [] {});
+    Scenes::Define("LegacyScene", [] {});
+}
+
+}  // namespace content
