@@ -23,7 +23,7 @@ std::vector<Vec2> Wedge(const Rect& ink, float fromDegrees, float toDegrees) {
     };
 
     std::vector<float> angles{fromDegrees, toDegrees};
-    for (const Vec2 corner : {anchor::TopRight, anchor::BottomRight, anchor::BottomLeft, anchor::TopLeft}) {
+    for (const Vec2& corner : {anchor::TopRight, anchor::BottomRight, anchor::BottomLeft, anchor::TopLeft}) {
         const Vec2 offset = ink.min + ink.size * corner - center;
         const float angle = fromDegrees + Repeat(std::atan2(offset.x, offset.y) * kRadToDeg - fromDegrees, 360);
         if (angle < toDegrees) angles.push_back(angle);

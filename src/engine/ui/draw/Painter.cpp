@@ -48,19 +48,17 @@ void Painter::DrawQuad(const Rect& rect, const Region& picture, Color color, con
     }
 
     const glm::u8vec4 packed = Pack(color);
-    const auto corner = [&](Vec2 t) {
-        return MakeVertex(rect.min + rect.size * t, picture, part.min + part.size * t, packed);
-    };
-    const DrawList::Vertex bottomLeft = corner(from);
-    const DrawList::Vertex topRight = corner(to);
-    Add(picture.page, {bottomLeft, corner({to.x, from.y}), topRight, bottomLeft, topRight, corner({from.x, to.y})});
+    const std::size_t first = _list.vertices.size();
+    for (const Vec2& t : {from, Vec2{to.x, from.y}, to, Vec2{from.x, to.y}})
+        AddVertex(rect.min + rect.size * t, picture, part.min + part.size * t, packed);
+    CloseFan(picture.page, first);
 }
 
 void Painter::DrawFan(const Rect& rect, const Region& picture, Color color, std::span<const Vec2> points) {
     const glm::u8vec4 packed = Pack(color);
-    const auto vertex = [&](Vec2 t) { return MakeVertex(rect.min + rect.size * t, picture, t, packed); };
-    for (std::size_t i = 2; i < points.size(); ++i)
-        Add(picture.page, {vertex(points[0]), vertex(points[i - 1]), vertex(points[i])});
+    const std::size_t first = _list.vertices.size();
+    for (const Vec2& t : points) AddVertex(rect.min + rect.size * t, picture, t, packed);
+    CloseFan(picture.page, first);
 }
 
 void Painter::DrawGlyph(char32_t character, float size, float outline, Vec2 pen, Color color) {
@@ -76,23 +74,40 @@ void Painter::DrawGlyph(char32_t character, float size, float outline, Vec2 pen,
     DrawQuad({pen + glyph.box.min / density, glyph.box.size / density}, glyph.region, color);
 }
 
+void Painter::DrawParticle(std::span<const Vec3, 4> corners, const Region& picture, Color color, bool isAdditive) {
+    glm::u8vec4 packed = Pack(color);
+    if (isAdditive) packed.a = 0;
+
+    const Vec2 origin = corners[0];
+    const Vec2 up = corners[1] - corners[0];
+    const Vec2 right = corners[3] - corners[0];
+    const Vec2 from = glm::max(picture.ink.min, 0.0f);
+    const Vec2 to = glm::min(picture.ink.Max(), 1.0f);
+    const std::size_t first = _list.vertices.size();
+    for (const Vec2& t : {from, Vec2{to.x, from.y}, to, Vec2{from.x, to.y}})
+        AddVertex(origin + right * t.x + up * t.y, picture, t, packed);
+    CloseFan(picture.page, first);
+}
+
 glm::u8vec4 Painter::Pack(Color color) const {
     color = color * tint;
     const Vec4 straight = glm::clamp(Vec4{color.r, color.g, color.b, color.a}, 0.0f, 1.0f);
-    return Vec4{Vec3(straight) * straight.a, isAdditive ? 0 : straight.a} * 255.0f + 0.5f;
+    return Vec4{Vec3(straight) * straight.a, straight.a} * 255.0f + 0.5f;
 }
 
-DrawList::Vertex Painter::MakeVertex(Vec2 point, const Region& picture, Vec2 inPicture, glm::u8vec4 color) const {
-    const Mat4& toClip = space.toClip;
-    return {toClip[0] * point.x + toClip[1] * point.y + toClip[3], picture.uv.min + picture.uv.size * inPicture, color};
+void Painter::AddVertex(Vec2 point, const Region& picture, Vec2 inPicture, glm::u8vec4 color) {
+    const Vec4 position = space.toClip[0] * point.x + space.toClip[1] * point.y + space.toClip[3];
+    _list.vertices.push_back({position, picture.uv.min + picture.uv.size * inPicture, color});
 }
 
-void Painter::Add(int page, std::initializer_list<DrawList::Vertex> vertices) {
+void Painter::CloseFan(int page, std::size_t first) {
     auto& batches = _list.batches;
     if (batches.empty() || batches.back().page != page || batches.back().clip != clip)
-        batches.push_back({page, clip, Count(_list.vertices)});
-    batches.back().vertexCount += Count(vertices);
-    _list.vertices.insert(_list.vertices.end(), vertices);
+        batches.push_back({page, clip, Count(_list.indices)});
+    for (std::size_t last = first + 2; last < _list.vertices.size(); ++last)
+        for (const std::size_t index : {first, last - 1, last})
+            _list.indices.push_back(static_cast<std::uint32_t>(index));
+    batches.back().indexCount = Count(_list.indices) - batches.back().firstIndex;
 }
 
 }  // namespace engine::ui

@@ -4,7 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/ui/draw/Atlas.h"
-#include "engine/ui/draw/DrawList.h"
+#include "engine/ui/draw/PaintList.h"
 
 namespace engine::ui {
 
@@ -17,18 +17,16 @@ struct PaintSpace {
     std::optional<Vec2> pixelOrigin;
 };
 
-/// What a `Graphic` draws with: it adds pictures from the atlas to a draw list.
+/// What a `Graphic` draws with: it adds pictures from the atlas to a paint list.
 class Painter {
 public:
     static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
     PaintSpace space;
     Color tint;
-    DrawList::Clip clip;
-    /// Adds light instead of covering.
-    bool isAdditive = false;
+    PaintList::Clip clip;
 
-    Painter(Atlas& atlas, DrawList& list) : _atlas(atlas), _list(list) {}
+    Painter(Atlas& atlas, PaintList& list) : _atlas(atlas), _list(list) {}
 
     /// The sprite made sharp for `scale` units to each of its own; plain white for none.
     Region Picture(const SpritePtr& sprite, float scale);
@@ -44,14 +42,17 @@ public:
     /// A fan of triangles cut from the picture as it would lie over `rect`. The points are in 0..1.
     void DrawFan(const Rect& rect, const Region& picture, Color color, std::span<const Vec2> points);
     void DrawGlyph(char32_t character, float size, float outline, Vec2 pen, Color color);
+    /// The corners go clockwise from the picture's bottom left. An additive one adds light instead of covering.
+    void DrawParticle(std::span<const Vec3, 4> corners, const Region& picture, Color color, bool isAdditive);
 
 private:
     glm::u8vec4 Pack(Color color) const;
-    DrawList::Vertex MakeVertex(Vec2 point, const Region& picture, Vec2 inPicture, glm::u8vec4 color) const;
-    void Add(int page, std::initializer_list<DrawList::Vertex> vertices);
+    void AddVertex(Vec2 point, const Region& picture, Vec2 inPicture, glm::u8vec4 color);
+    /// Makes a fan of the vertices from `first` to the last one.
+    void CloseFan(int page, std::size_t first);
 
     Atlas& _atlas;
-    DrawList& _list;
+    PaintList& _list;
 };
 
 }  // namespace engine::ui

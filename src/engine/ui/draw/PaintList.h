@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 /// Triangles in drawing order, in runs that share their GL state.
-struct DrawList {
+struct PaintList {
     struct Vertex {
         /// In clip space.
         Vec4 position;
@@ -33,15 +33,17 @@ struct DrawList {
     struct Batch {
         int page = 0;
         Clip clip;
-        int firstVertex = 0;
-        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
     };
 
     std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
 
     void Clear() {
         vertices.clear();
+        indices.clear();
         batches.clear();
     }
 };
