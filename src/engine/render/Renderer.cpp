@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScenePass.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/draw/CanvasRenderer.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,7 @@ void SetViewport(Rect onScreen, glm::ivec2 frameSize) {
 
 struct Renderer::Passes {
     ScenePass scene;
+    ui::CanvasRenderer canvases;
     bool areShadersCompiled = false;
 };
 
@@ -47,8 +49,9 @@ Renderer::~Renderer() = default;
 
 void Renderer::WarmUp() {
     ScenePass& scene = _passes->scene;
+    StartFrame(_display.BeginFrame(), kBlack);
+    _passes->canvases.WarmUp();
     if (!std::exchange(_passes->areShadersCompiled, true)) {
-        StartFrame(_display.BeginFrame(), kBlack);
         scene.CompileShaders();
         glFinish();
     }
@@ -72,8 +75,10 @@ void Renderer::Draw() {
         SetViewport(camera->viewport, frameSize);
         const View view = camera->GetView();
         _passes->scene.Draw(view, isOverlay);
+        _passes->canvases.DrawWorld(view);
     }
     glViewport(0, 0, frameSize.x, frameSize.y);
+    _passes->canvases.DrawScreen();
 }
 
 Bitmap Renderer::Capture() {
