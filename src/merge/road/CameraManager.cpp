@@ -59,7 +59,8 @@ void CameraManager::PlaySeqCamera() {
     SequencedCameraBlend(firstCamName, firstCamWaitTime, secondCamName, secondCamWaitTime, blendTime, easeStates);
 }
 
-void CameraManager::CencelSequencedCameraBlend(const std::string& defaultCamName, float seconds, CameraEaseStates ease) {
+void CameraManager::CencelSequencedCameraBlend(const std::string& defaultCamName, float seconds,
+                                               CameraEaseStates ease) {
     tween::Kill(kDriftId);
     OpenCamera(defaultCamName, seconds, ease);
 }

@@ -42,9 +42,9 @@ void EnemyEventManagerB::ResetEnemyPosition() {
     const int curve = Count(animCurves) - 1;
     tween::Sequence(this)
         .Append(tween::Move(enemyCarTransform, tween::Axis::Z, zPos, _animDuration).Ease(At(animCurves, curve)))
-        .Join(tween::Value(this, 0, _animDuration, _animDuration, [this, curve](double elapsed) {
-                  TakeoverCarAnimation(static_cast<float>(elapsed), curve);
-              }).Ease(Ease::Linear))
+        .Join(tween::Value(this, 0, _animDuration, _animDuration,
+                           [this, curve](double elapsed) { TakeoverCarAnimation(static_cast<float>(elapsed), curve); })
+                  .Ease(Ease::Linear))
         .OnComplete([rivalRank] {
             CarRank::Instance().UpdateRank(rivalRank);
             CarRank::Instance().GetRank();
