@@ -11,7 +11,7 @@ uniform vec3 uShade;
 uniform vec2 uFog;  // its amount is depth * x + y
 
 // What changes with each draw is sent in one call; this follows DrawUniforms in SurfaceShader.cpp.
-uniform vec4 uDraw[15];
+uniform vec4 uDraw[16];
 #define uModel mat4(uDraw[0], uDraw[1], uDraw[2], uDraw[3])
 #define uNormalMatrix mat3(uDraw[4].xyz, uDraw[5].xyz, uDraw[6].xyz)
 #define uBaseColor uDraw[7]
@@ -27,6 +27,7 @@ uniform vec4 uDraw[15];
 #define uDepthScale uDraw[14].x
 #define uFogWeight uDraw[14].y
 #define uFogBrightness uDraw[14].z
+#define uCenter uDraw[15].xyz
 
 out vec4 vColor;  // multiplied by its alpha
 out vec4 vFog;    // the colour, and an amount that is not clamped yet
@@ -35,10 +36,10 @@ out vec4 vUv;
 #endif
 
 const float kHighlightSharpness = 18.0;
-const float kHighlightStrength = 0.38;
+const float kHighlightStrength = 0.45;
 
 vec3 Lit(vec3 albedo, vec3 normal, vec3 sight) {
-    float sunlight = smoothstep(-0.25, 0.95, dot(normal, uTowardsSun));
+    float sunlight = smoothstep(-0.3, 0.82, dot(normal, uTowardsSun));
     vec3 shade = uShade * uShadeTint * (1.0 + 0.16 * normal.y);
     vec3 color = albedo * mix(shade, uSun * uLitTint, sunlight);
 
@@ -55,7 +56,7 @@ void main() {
     vec3 turned = uNormalMatrix * aNormal;
     vec3 normal = turned * inversesqrt(max(dot(turned, turned), 1e-30));
     vec3 position = (uModel * vec4(aPosition, 1.0)).xyz;
-    position += uSmear * (dot(normal, uSmear) > 0.0 ? 1.0 : 1.0 - uSmearAnchor);
+    position += uSmear * (dot(position - uCenter, uSmear) > 0.0 ? 1.0 : 1.0 - uSmearAnchor);
     vec3 fromEye = position - uEye;
     vec3 sight = fromEye * inversesqrt(max(dot(fromEye, fromEye), 1e-12));
 

@@ -43,7 +43,7 @@ void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materia
         const std::size_t first = mesh->SlotStart(slot);
         // Opaque things sort by their far side, which puts the ground after all that stands on it.
         const float sortDepth = material.Blend() == BlendMode::Opaque ? depth + width / 2 : depth;
-        Add({&mesh, first, mesh->SlotStart(slot + 1) - first, &material, &transform, sortDepth});
+        Add({&mesh, first, mesh->SlotStart(slot + 1) - first, &material, &transform, bounds.Center(), sortDepth});
     }
 }
 

@@ -12,13 +12,15 @@ namespace engine {
 
 /// Triangles that one call can draw. It points into the scene, so it is only good for the frame.
 struct DrawItem {
+    static inline const Mat4 kInWorldSpace{1};
+
     /// Null for triangles of `DrawList::Effects`.
     const MeshPtr* mesh = nullptr;
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
     const Material* material = nullptr;
-    /// Null when the vertices are in world space.
-    const Mat4* transform = nullptr;
+    const Mat4* transform = &kInWorldSpace;
+    Vec3 center;
     float depth = 0;
 };
 

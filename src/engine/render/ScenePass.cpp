@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-const Mat4 kIdentity{1};
-
 void Enable(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
 }
@@ -67,11 +65,10 @@ void ScenePass::Draw(const View& view, bool isOverlay) {
 void ScenePass::DrawItems(const std::vector<DrawItem>& items) {
     for (const DrawItem& item : items) {
         const Material& material = *item.material;
-        const Mat4& transform = item.transform ? *item.transform : kIdentity;
         SetBlend(material.Blend());
-        SetFaces(material, transform);
+        SetFaces(material, *item.transform);
         BindTextures(material);
-        _surfaces[SurfaceShader::VariantFor(material)].SetDraw(material, transform);
+        _surfaces[SurfaceShader::VariantFor(material)].SetDraw(item);
         DrawTriangles(item.mesh ? _assets.Get(*item.mesh) : *_effects, item.firstIndex, item.indexCount);
     }
 }

@@ -26,9 +26,10 @@ struct DrawUniforms {
     float fogWeight;
     float fogBrightness;
     float padding;
+    Vec4 center;
 };
 
-static_assert(sizeof(DrawUniforms) == 15 * sizeof(Vec4));
+static_assert(sizeof(DrawUniforms) == 16 * sizeof(Vec4));
 
 std::string Defines(std::size_t variant) {
     return std::string(variant & SurfaceShader::kBaseMapBit ? "#define BASE_MAP\n" : "") +
@@ -84,11 +85,12 @@ void SurfaceShader::SetView(const View& view, const Atmosphere& atmosphere) cons
     _program.Set("uFog", atmosphere.fog);
 }
 
-void SurfaceShader::SetDraw(const Material& material, const Mat4& transform) const {
+void SurfaceShader::SetDraw(const DrawItem& item) const {
+    const Material& material = *item.material;
     const MaterialSettings& settings = material.Settings();
     const DrawUniforms uniforms{
-        .model = transform,
-        .normalMatrix = NormalMatrix(transform),
+        .model = *item.transform,
+        .normalMatrix = NormalMatrix(*item.transform),
         .baseColor = material.GetVector(kBaseColor),
         .litTint = material.GetVector(kHColor),
         .opacity = material.Opacity(),
@@ -103,6 +105,7 @@ void SurfaceShader::SetDraw(const Material& material, const Mat4& transform) con
         .fogWeight = settings.isFogged ? 1.0f : 0.0f,
         // Added light fades to nothing in fog, rather than to the fog's colour.
         .fogBrightness = settings.blend == BlendMode::Additive ? 0.0f : 1.0f,
+        .center = {item.center, 1},
     };
     _program.Use();
     glUniform4fv(_draw, sizeof(uniforms) / sizeof(Vec4), reinterpret_cast<const float*>(&uniforms));

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/render/Atmosphere.h"
-#include "engine/render/Material.h"
-#include "engine/render/View.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/gl/Program.h"
 
 namespace engine {
@@ -23,7 +22,7 @@ public:
     /// Also puts the shader in use.
     void SetView(const View& view, const Atmosphere& atmosphere) const;
     /// Also puts the shader in use.
-    void SetDraw(const Material& material, const Mat4& transform) const;
+    void SetDraw(const DrawItem& item) const;
 
 private:
     gl::Program _program;
