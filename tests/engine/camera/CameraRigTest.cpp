@@ -24,8 +24,9 @@ protected:
 
 TEST_F(VirtualCameras, TheHighestPriorityIsBlendedToInTheChosenStyle) {
     using enum BlendStyle;
-    const std::pair<BlendStyle, float> halfway[] = {{Cut, 1},         {EaseInOut, 0.5f}, {EaseIn, 0.375f}, {EaseOut, 0.625f},
-                                                    {HardIn, 0.125f}, {HardOut, 0.875f}, {Linear, 0.5f},   {Custom, 0.5f}};
+    const std::pair<BlendStyle, float> halfway[] = {{Cut, 1},          {EaseInOut, 0.5f}, {EaseIn, 0.375f},
+                                                    {EaseOut, 0.625f}, {HardIn, 0.125f},  {HardOut, 0.875f},
+                                                    {Linear, 0.5f},    {Custom, 0.5f}};
     second->fieldOfView = 40;
     for (const auto& [style, weight] : halfway) {
         brain->defaultBlend = {Cut};

@@ -42,7 +42,8 @@ TEST_F(Effects, EmissionFollowsRatesAndBursts) {
 
 TEST_F(Effects, PlayAndStopReachChildrenAndHidingClears) {
     const Ref<ParticleSystem> burst = Add({.duration = 0.1f, .bursts = {{5}}, .lifetime = 0.5f});
-    const auto stream = burst->Object().AddChild("Stream").Add<ParticleSystem>(ParticleSettings{.loop = true, .rate = 30});
+    const auto stream =
+        burst->Object().AddChild("Stream").Add<ParticleSystem>(ParticleSettings{.loop = true, .rate = 30});
     burst->Play();
     Wait(0.3);
     EXPECT_TRUE(burst->IsPlaying()) << "its particles are still alive";
@@ -123,9 +124,7 @@ TEST_F(Effects, ATrailCoversTheLastMomentsAndFadesOnceSwitchedOff) {
 
 TEST(Gradients, BlendOrStepBetweenKeys) {
     const std::vector<Gradient::Key> keys{{0.5f, kBlack}, {1, kWhite}};
-    const struct {
-        float time, blended, fixed;
-    } cases[] = {{0, 0, 0}, {0.5f, 0, 0}, {0.75f, 0.5f, 1}, {2, 1, 1}};
+    const struct { float time, blended, fixed; } cases[] = {{0, 0, 0}, {0.5f, 0, 0}, {0.75f, 0.5f, 1}, {2, 1, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(Gradient::Of(keys).Evaluate(c.time).r, c.blended) << c.time;
         EXPECT_EQ(Gradient::Of(keys, Gradient::Mode::Fixed).Evaluate(c.time).r, c.fixed) << c.time;

@@ -52,7 +52,9 @@ protected:
 
     static Ref<MeshRenderer> AddSquare(Vec3 position, MaterialSettings look, Shading shading = Shading::Unlit) {
         look.shading = shading;
-        return SceneObject::Create("Root").AddChild("Square", position).Add<MeshRenderer>(Square(), Material::Create(look));
+        return SceneObject::Create("Root")
+            .AddChild("Square", position)
+            .Add<MeshRenderer>(Square(), Material::Create(look));
     }
 
     Vec3 PixelAt(Vec2 screenPoint) {
@@ -166,7 +168,8 @@ TEST_F(Drawing, EachSlotHasItsMaterialAndCopiesShareThem) {
     halves.slotStarts = {3};
     const Ref<MeshRenderer> original = AddSquare({0, 2, 10}, {.color = kRed});
     original->SetMesh(std::make_shared<Mesh>(halves));
-    original->SetSharedMaterials({original->SharedMaterial(), Material::Create({.color = kGreen, .shading = Shading::Unlit})});
+    original->SetSharedMaterials(
+        {original->SharedMaterial(), Material::Create({.color = kGreen, .shading = Shading::Unlit})});
     SceneObject& copy = original->Object().Copy();
     copy.SetPosition({0, -2, 10});
     copy.Get<MeshRenderer>()->OwnMaterial()->SetColor("_BaseColor", kBlue);
