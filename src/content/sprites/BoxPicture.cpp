@@ -15,8 +15,8 @@ void DrawParcel(Drawing& drawing, Color color) {
     drawing.Rect(25, 52, 78, 60, 7, Solid(kCardboard));
     drawing.Rect(27, 58, 74, 8, 0, Flat(Deeper(kCardboard, 0.8f)));
     drawing.Rect(53, 52, 22, 60, 0, Solid(color, 3.5f));
-    drawing.Rect(18, 35, 92, 24, 7, Solid(Lighter(kCardboard, 0.25f)));
-    drawing.Rect(51, 35, 26, 24, 0, Solid(color, 3.5f));
+    drawing.Rect(18, 35, 92, 24, 7, Solid(color));
+    drawing.Rect(51, 35, 26, 24, 0, Solid(Lighter(color, 0.45f), 3.5f));
     drawing.Path("M26 42H43M57 42H70", Gloss());
     drawing.Path("M83 102V89M79 93L83 88L87 93M92 102V96", Line(Darker(kCardboard, 0.45f), kDetail));
 }

@@ -22,8 +22,8 @@ constexpr float kMiddle = 16;
 constexpr float kTileRadius = 26;
 
 /// Warm greys, so that a tinted yellow turns amber in the shade rather than olive.
-constexpr Color kFaceShade = Color::Hex(0xf0e0e0);
-constexpr Color kLipShade = Color::Hex(0xb8969c);
+constexpr Color kFaceShade = Color::Hex(0xf2e6e8);
+constexpr Color kLipShade = Color::Hex(0xb099a4);
 
 /// The sprite for `kind` at `radius`, which `draw(drawing, width, height)` paints the first time it is needed.
 template <class Draw>

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kRadius = 34;
 constexpr float kSmallestTouch = 96;
-constexpr Color kDisabledGrey = Color::Hex(0x8791ad);
+constexpr Color kDisabledGrey = Color::Hex(0x8c9cbc);
 
 /// The key with nothing on its face.
 ButtonParts BlankButton(SceneObject& parent, std::string name, const Box& box, Color color,
@@ -44,7 +44,7 @@ Box PlaceIcon(ButtonParts& parts, const ButtonOptions& options) {
         parts.icon = Picture(parts.face, "Icon", {.y = face.y * 0.16f, .size = face.y * 0.62f}, options.icon);
         return {.y = -face.y * 0.3f, .width = -kMargin, .height = face.y * 0.42f};
     }
-    const float size = std::min(face.y * 0.78f, face.x * 0.28f);
+    const float size = std::min(face.y * 0.84f, face.x * 0.28f);
     const float left = std::max(kMargin * 0.7f, (face.x - 2.5f * face.y) * 0.2f);
     parts.icon =
         Picture(parts.face, "Icon", {.x = left + size / 2, .size = size, .anchor = anchor::Left}, options.icon);
@@ -60,7 +60,7 @@ void PlaceWords(ButtonParts& parts, Box room, const ButtonOptions& options) {
         room.y -= room.height * 0.17f;
         room.height *= 0.7f;
     }
-    const float suited = std::clamp(room.height * 0.56f, font::Small, 66.0f);
+    const float suited = std::clamp(room.height * 0.4f + 20, font::Small, 68.0f);
     parts.label = Label(parts.face, "Label", room,
                         {.text = options.text, .size = options.textSize > 0 ? options.textSize : suited});
 }

@@ -8,7 +8,7 @@ namespace content::widgets {
 
 /// A glow with slowly turning rays, usually 620 across, to go behind a prize. Returns the root, which is free to scale.
 SceneObject& SunRays(SceneObject& parent, std::string name, const Box& box,
-                     Color color = palette::Lighter(palette::Gold, 0.45f));
+                     Color color = palette::Lighter(palette::Cyan, 0.5f));
 
 struct HandOptions {
     /// Whether it keeps tapping, with a ripple. Without, it stays still for its owner to move.

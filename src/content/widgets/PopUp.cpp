@@ -27,7 +27,7 @@ HeaderParts Header(SceneObject& parent, std::string name, const Box& box, const 
     const float height = SizeOf(root).y;
     for (const Vec2& side : {anchor::Left, anchor::Right}) {
         const auto tail =
-            Picture(root, "Tail", {.y = -height * 0.16f, .width = 140, .height = height * 0.76f, .anchor = side},
+            Picture(root, "Tail", {.y = -height * 0.25f, .width = 140, .height = height * 0.76f, .anchor = side},
                     "shapes/ribbon_tail", {.color = palette::Deeper(options.color, 0.8f), .stretch = true});
         if (side == anchor::Right) tail->Object().Rotate({0, 0, 180});
     }
