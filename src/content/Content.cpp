@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Prelude.h"
+#include "content/scenes/BootScene.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 #include "engine/scene/Scenes.h"
@@ -12,7 +13,7 @@ void DefineContent() {
     DefineSounds();
 
     // The loading screen asks for the first three by index.
-    Scenes::Define("BootScene", [] {});
+    Scenes::Define("BootScene", BuildBootScene);
     Scenes::Define("TutorialScene", [] {});
     Scenes::Define("GameScene", [] {});
     Scenes::Define("RaceScene", [] {});

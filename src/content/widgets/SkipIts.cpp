@@ -99,8 +99,8 @@ SceneObject& SkipItsMissingPopUp(SceneObject& parent) {
         PopUp(root, "SkipItsMissing_PopUp", {.title = "NO SKIP-ITS", .height = 700, .footerHeight = 0});
     SunRays(card.body, "Rays", {.y = 70, .size = 480});
     Picture(card.body, "Ticket", {.y = 70, .size = 280}, kTicket);
-    Label(card.body, "Text", {.y = -190, .height = 130},
-          {.text = "You have none left. Watch the advert to get the reward.", .wrap = true});
+    Label(card.body, "Text", {.y = -190, .width = 700, .height = 130},
+          {.text = "You have none left.<br>Watch the advert instead.", .wrap = true});
 
     const auto window = root.Add<services::SkipItsMissingWindow>();
     window->_config = Configs::Load<services::SkipItsConfig>("SkipItsConfig");
