@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
@@ -38,6 +39,7 @@ public:
             Scenes::OnUnloaded.Announce();
             scene.build();
         });
+        Log::Info("Opened {}", scene.name);
         Scenes::OnLoaded.Announce(scene.name);
 
         request.load->progress = 1;
