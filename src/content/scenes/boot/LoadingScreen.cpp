@@ -50,8 +50,9 @@ void BuildLoadingScreen() {
     SceneObject& root = SceneObject::Create("LevelManager");
     SceneObject& screen = Screen(root, "LoadingScreen", kSortOrder);
     AddTitle(screen);
-    const BarParts bar =
-        Bar(screen, "Progress", {.y = 220, .width = 920, .height = 84, .anchor = anchor::Bottom}, {.text = "LOADING"});
+    const Box rimBox{.y = 220, .width = 920, .height = 96, .anchor = anchor::Bottom};
+    SceneObject& rim = Panel(screen, "Progress", rimBox, {.color = palette::Steel, .radius = 48})->Object();
+    const BarParts bar = Bar(rim, "Bar", {.width = 892, .height = 68}, {.text = "LOADING"});
     screen.SetActive(false);
 
     const auto loader = root.Add<core::LevelManager>();
