@@ -4,6 +4,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
+#include "content/templates/LeaderboardTemplate.h"
 #include "engine/scene/Scenes.h"
 
 namespace content {
@@ -15,7 +16,7 @@ void DefineContent() {
     // The loading screen asks for the first three by index.
     Scenes::Define("BootScene", BuildBootScene);
     Scenes::Define("TutorialScene", [] {});
-    Scenes::Define("GameScene", [] {});
+    Scenes::Define("GameScene", AddLeaderboard);
     Scenes::Define("RaceScene", [] {});
     Scenes::Define("LegacyScene", [] {});
 }
