@@ -4,6 +4,7 @@
 #include "content/models/cars/Hull.h"
 #include "content/models/cars/Lights.h"
 #include "content/models/cars/Trim.h"
+#include "content/models/kit/Decal.h"
 #include "content/models/kit/MeshCache.h"
 #include "content/models/kit/Solids.h"
 
@@ -18,20 +19,32 @@ Shape Floor(const Silhouette& silhouette) {
     return BoxBetween({-0.68f, kSillHeight, -1.9f}, {0.68f, top, 1.82f}).Paint(Hollow);
 }
 
+/// Two slanted streaks of light across the windscreen and the rear window.
+Shape Glints(const Silhouette& silhouette, Shape cabin) {
+    cabin.Remove([](Vec3, Vec3 normal) { return std::abs(normal.x) > 0.5f; });
+    const Shape& glass = cabin.Keep([](const Vertex& corner) { return corner.tint == 0; });
+
+    const float halfWidth = silhouette.cabinTop.halfWidth;
+    const auto streak = [&](float from, float to) -> Outline {
+        const float low = silhouette.roof - 0.6f;
+        return {{from * halfWidth - 0.3f, low}, {to * halfWidth - 0.3f, low},
+                {to * halfWidth, silhouette.roof}, {from * halfWidth, silhouette.roof}};
+    };
+    Shape glints;
+    for (const Facing facing : {Facing::Front, Facing::Back})
+        glints.Add(Decal(glass, facing, streak(-0.4f, -0.14f))).Add(Decal(glass, facing, streak(-0.04f, 0.04f)));
+    return glints.Paint(Glint).Gradient(Color::Hex(0x4a62a8), kWhite);
+}
+
 /// What the five bodies of a silhouette share, given the level of any of them.
 Shape Shell(int level) {
     constexpr float kCrease = 58;
     const Silhouette& silhouette = SilhouetteOf(level);
-    const auto smoothHalf = [](Shape half) {
-        return half.Mirror().Smooth(kCrease).Remove([](Vec3 center, Vec3) { return center.x < 0; });
-    };
-    Shape hull = smoothHalf(HalfHull(silhouette));
-    hull.Edit([](Vertex& corner) {
-        if (corner.tint > 0)
-            corner.color = corner.color.Shaded(Lerp(0.72f, 1.0f, InverseLerp(0.3f, 0.9f, corner.position.y)));
-    });
+    Shape hull = HalfHull(silhouette).Mirror().Smooth(kCrease);
+    hull.Remove([](Vec3 center, Vec3) { return center.x < 0; });
     const Shape lights = HalfLights(silhouette.style, hull);
-    return hull.Add(lights).Add(smoothHalf(HalfCabin(silhouette))).Mirror().Add(Floor(silhouette));
+    const Shape cabin = HalfCabin(silhouette).Mirror().Smooth(kCrease);
+    return hull.Add(lights).Mirror().Add(cabin).Add(Glints(silhouette, cabin)).Add(Floor(silhouette));
 }
 
 Shape BareChassis() {

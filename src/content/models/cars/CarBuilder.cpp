@@ -5,6 +5,7 @@
 #include "content/models/cars/CarMeshes.h"
 #include "content/models/cars/CarPaints.h"
 #include "content/models/cars/Trim.h"
+#include "content/models/kit/WhenShown.h"
 #include "content/models/kit/ZUp.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,17 +16,6 @@ namespace {
 constexpr float kRollCenterHeight = 0.5f;
 constexpr float kPoolHeight = 0.02f;
 constexpr int kPoolDecalLevel = 3;
-
-/// Runs a function each time its object appears.
-class WhenShown final : public Component {
-public:
-    explicit WhenShown(std::function<void()> action) : _action(std::move(action)) {}
-
-private:
-    void OnEnable() override { _action(); }
-
-    std::function<void()> _action;
-};
 
 /// Keeps the stickers that are showing cut to the body.
 class StickerFitter final : public Component {
@@ -45,12 +35,6 @@ public:
 private:
     int _bodyLevel = 0;
 };
-
-SceneObject& AddHidden(SceneObject& parent, std::string name) {
-    SceneObject& child = parent.AddChild(std::move(name));
-    child.SetActive(false);
-    return child;
-}
 
 void AddBody(CarModel& car, SceneObject& bodies, int level, Ref<StickerFitter> fitter) {
     SceneObject& body = AddHidden(bodies, fmt::format("Body{}", level));

@@ -2,7 +2,7 @@
 
 #include "content/models/kit/Shape.h"
 
-/// What cars are made of. Only `Paint` and `ShadedPaint` take the material's colour.
+/// What cars are made of. Only `Paint` takes the material's colour.
 namespace content::car_surface {
 
 constexpr Surface Untinted(Color color, float gloss = 0, float glow = 0) {
@@ -10,8 +10,8 @@ constexpr Surface Untinted(Color color, float gloss = 0, float glow = 0) {
 }
 
 inline constexpr Surface Paint{.color = kWhite, .gloss = 1};
-inline constexpr Surface ShadedPaint{.color = kWhite.Shaded(0.62f), .gloss = 0.7f};
-inline constexpr Surface Glass = Untinted(Color::Hex(0x8fd8ff), 1, 0.35f);
+inline constexpr Surface Glass = Untinted(Color::Hex(0x6cc8ff), 1, 0.6f);
+inline constexpr Surface Glint = Untinted(Color::Hex(0xcdeeff), 1, 0.8f);
 inline constexpr Surface Plastic = Untinted(Color::Hex(0x262c45), 0.25f);
 inline constexpr Surface Carbon = Untinted(Color::Hex(0x2d3454), 0.7f);
 inline constexpr Surface Hollow = Untinted(Color::Hex(0x0d1022));

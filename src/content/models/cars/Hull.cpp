@@ -14,6 +14,9 @@ constexpr int kArchSegments = 6;
 /// The wings keep their height this far in, to cover the tyres.
 constexpr float kWingInnerX = 0.62f;
 constexpr float kDeckEdgeX = 0.42f;
+/// The point of a section at which the flank turns into the top.
+constexpr int kShoulderPoint = 3;
+constexpr float kSheenTint = 0.8f;
 
 /// A cross-section from the lower edge, over the shoulder, to the middle. `edge` and `lip` are the (z, y) of the
 /// bottom and top of the dark band that runs along the sills and round the arches.
@@ -60,15 +63,15 @@ std::vector<Section> EndRows(const Silhouette& silhouette, float endZ, float wid
         Section section = SillSection(silhouette, endZ - outwards * back);
         for (int i = 0; i < Count(section); ++i) {
             section[i].x *= widthShare;
-            if (i >= 3) section[i].y = std::max(section[i].y - drop, section[2].y + 0.005f * i);
+            if (i >= kShoulderPoint) section[i].y = std::max(section[i].y - drop, section[2].y + 0.005f * i);
         }
         return section;
     };
     Section middle = shrunk(0.04f, 0, 0.09f);
     const float top = middle.back().y;
     for (int i = 0; i < Count(middle); ++i) {
-        middle[i].y = i >= 3 ? top : std::min(middle[i].y, top - 0.02f);
-        middle[i].z += i >= 3 ? 0 : outwards * 0.05f;
+        middle[i].y = i >= kShoulderPoint ? top : std::min(middle[i].y, top - 0.02f);
+        middle[i].z += i >= kShoulderPoint ? 0 : outwards * 0.05f;
     }
     return {shrunk(0.15f, Lerp(width, 1.0f, 0.75f), 0.005f), shrunk(0.04f, width, 0.09f), middle};
 }
@@ -100,7 +103,15 @@ Shape HalfHull(const Silhouette& silhouette) {
     AddArch(rows, silhouette, kAxleZ);
     for (const Section& row : EndRows(silhouette, silhouette.nose, silhouette.noseWidth)) rows.push_back(row);
 
-    return Sheet(rows, [](int, int column) { return column == 0 ? car_surface::Plastic : car_surface::Paint; });
+    Shape hull = Sheet(rows, [](int, int column) { return column == 0 ? car_surface::Plastic : car_surface::Paint; });
+
+    // Paint is darker towards the ground, and paler where the shoulder catches the light.
+    return hull.Edit([&](Vertex& corner) {
+        if (corner.tint == 0) return;
+        corner.color = Lerp(Color::Hex(0xa8a0c0), kWhite, InverseLerp(0.3f, 0.85f, corner.position.y));
+        const auto isShoulder = [&](const Section& row) { return row[kShoulderPoint] == corner.position; };
+        if (std::ranges::any_of(rows, isShoulder)) corner.tint = kSheenTint;
+    });
 }
 
 Shape HalfCabin(const Silhouette& silhouette) {
@@ -130,7 +141,7 @@ Shape HalfCabin(const Silhouette& silhouette) {
         constexpr Color kDeep = Color::Hex(0x16224e);
         const bool isGlass = corner.color == car_surface::Glass.color;
         if (isGlass)
-            corner.color = corner.position.y > silhouette.roof - 0.25f ? Lerp(kDeep, corner.color, 0.6f) : kDeep;
+            corner.color = corner.position.y > silhouette.roof - 0.25f ? Lerp(kDeep, corner.color, 0.7f) : kDeep;
     });
 }
 

@@ -22,12 +22,8 @@ using Artwork = std::vector<Ink>;
 /// Lays artwork on the paint of one body.
 class StickerSheet {
 public:
-    explicit StickerSheet(int bodyLevel) : _silhouette(SilhouetteOf(bodyLevel)) {
-        const Mesh& body = *BodyMesh(bodyLevel);
-        for (std::size_t i = 0; i < body.indices.size(); i += 3) {
-            const auto corner = [&](std::size_t k) { return body.vertices[body.indices[i + k]]; };
-            if (corner(0).tint > 0) _paint.AddTriangle(corner(0), corner(1), corner(2));
-        }
+    explicit StickerSheet(int bodyLevel) : _silhouette(SilhouetteOf(bodyLevel)), _paint(*BodyMesh(bodyLevel)) {
+        _paint.Keep([](const Vertex& corner) { return corner.tint > 0; });
     }
 
     /// The artwork is in the car's own (x, z).

@@ -50,7 +50,7 @@ Shape Scoop(Vec3 size) {
     };
     Shape scoop = Sheet({section(0.8f, 0, -size.z), section(1, 0.9f, -size.z * 0.4f), section(1, 1, 0)});
     const Section mouth = section(1, 1, 0);
-    return scoop.Smooth(80).Paint(Paint).AddQuad(mouth[0], mouth[1], mouth[2], mouth[3], Hollow);
+    return scoop.Paint(Paint).Gradient(Color::Hex(0x605878), kWhite).AddQuad(mouth[0], mouth[1], mouth[2], mouth[3], Hollow);
 }
 
 /// A supercharger that stands out of a muscle car's bonnet.
@@ -97,7 +97,7 @@ Vec3 WingFoot(const Silhouette& silhouette) {
 Shape Spoiler(const Silhouette& silhouette) {
     const float width = silhouette.style == BodyStyle::Hatchback ? 1.36f : 1.56f;
     const Outline side = {{0.2f, 0}, {-0.3f, 0.2f}, {-0.34f, 0.14f}, {-0.14f, -0.08f}};
-    return Slab(side, width).Paint(ShadedPaint).Move(WingFoot(silhouette));
+    return Slab(side, width).Paint(Carbon).Move(WingFoot(silhouette));
 }
 
 Shape Wing(const Silhouette& silhouette, int trim, const Surface& accent) {

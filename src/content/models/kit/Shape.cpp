@@ -130,9 +130,16 @@ Shape& Shape::TwoSided() {
 }
 
 Shape& Shape::Remove(const std::function<bool(Vec3, Vec3)>& unwanted) {
+    return Keep([&](const Vertex& first) {
+        const auto corner = static_cast<std::size_t>(&first - _corners.data());
+        return !unwanted(FaceCenter(corner), FaceNormal(corner));
+    });
+}
+
+Shape& Shape::Keep(const std::function<bool(const Vertex&)>& wanted) {
     std::vector<Vertex> kept;
     for (std::size_t i = 0; i < _corners.size(); i += 3)
-        if (!unwanted(FaceCenter(i), FaceNormal(i))) kept.insert(kept.end(), &_corners[i], &_corners[i] + 3);
+        if (wanted(_corners[i])) kept.insert(kept.end(), &_corners[i], &_corners[i] + 3);
     _corners = std::move(kept);
     return *this;
 }

@@ -57,6 +57,8 @@ public:
     Shape& TwoSided();
     /// Drops the faces for which `unwanted(centre, normal)` holds, such as those that nobody sees.
     Shape& Remove(const std::function<bool(Vec3, Vec3)>& unwanted);
+    /// Keeps only the faces whose first corner is `wanted`: a way to pick them by what they are made of.
+    Shape& Keep(const std::function<bool(const Vertex&)>& wanted);
 
     Shape& Paint(const Surface& surface);
     Shape& Paint(Color color) { return Paint(Surface{color}); }

@@ -31,7 +31,7 @@ Shape Plate(float left, float right, float bottom, float top) {
 }
 
 /// A stretch of inner wall, from `bottom` up.
-Shape InnerWall(float left, float right, float bottom = 0) {
+Shape InnerWall(float left, float right, float bottom = -0.05f) {
     const struct {
         float top;
         Color low, high;
@@ -92,7 +92,7 @@ Shape DoorWall() {
 /// What the garage's camera sees behind the car.
 Shape DisplayWall() {
     Shape wall = InnerWall(kWorkshopMin.z, kWorkshopMax.z).Add(Pillar().Move({6.6f, 0, 0}).Mirror());
-    wall.Add(NeonSign(), {-1, 3.7f, 0}, {}, 0.9f).Add(Bunting(16), {-1, 5.2f, 0});
+    wall.Add(NeonSign(), {-1, 3.7f, 0}, {}, 0.9f).Add(Bunting(12), {0, 5.2f, 0});
     wall.Add(Workbench(), {-1, 0, 0}).Add(TyreRack(), {-4.1f, 0, 0}).Add(PaintShelf(), {3.9f, 0, 0});
     return wall.Add(ToolChest(palette::Red), {1.7f, 0, 0}).Add(Barrel(palette::Green), {-5.8f, 0, 0});
 }
