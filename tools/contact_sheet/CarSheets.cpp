@@ -19,7 +19,8 @@ constexpr Vec3 kRearQuarter{-5.5f, 4.4f, -9.8f};
 /// The sun stands behind the camera, as it does on the road.
 void ShootCar(ContactSheet& sheet, const CarLook& look, Vec3 from, const std::string& caption) {
     RenderSettings::Current().lighting = Lighting{.towardsSun = {-0.48f, 0.78f, from.z > 0 ? 0.4f : -0.4f}};
-    sheet.Stage().AddChild("Road").Add<MeshRenderer>(Patch(RectangleOutline({}, {60, 60})).Paint(Color::Hex(0x596080)).Finish());
+    sheet.Stage().AddChild("Road").Add<MeshRenderer>(
+        Patch(RectangleOutline({}, {60, 60})).Paint(Color::Hex(0x596080)).Finish());
     Dress(BuildCar(sheet.Stage().AddChild("Car")), look);
     sheet.Look(from, {0, 0.6f, look.engine > 0 ? -0.6f : 0}, 18);
     ContactSheet::Run(0.3f);
@@ -57,7 +58,8 @@ void DrawCosmetics(ContactSheet& sheet) {
             const int level = column * kTrimsPerSilhouette + (sticker + column) % kTrimsPerSilhouette + 1;
             const int paint = (sticker + column) % Count(palette::GaragePaints);
             ShootCar(sheet, {.body = level, .wheels = level, .paint = paint, .sticker = sticker, .underglow = column},
-                     column % 2 == 0 ? kFrontQuarter : kRearQuarter, fmt::format("sticker {} on body {}", sticker, level));
+                     column % 2 == 0 ? kFrontQuarter : kRearQuarter,
+                     fmt::format("sticker {} on body {}", sticker, level));
         }
 }
 

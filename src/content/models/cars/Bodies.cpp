@@ -27,8 +27,10 @@ Shape Glints(const Silhouette& silhouette, Shape cabin) {
     const float halfWidth = silhouette.cabinTop.halfWidth;
     const auto streak = [&](float from, float to) -> Outline {
         const float low = silhouette.roof - 0.6f;
-        return {{from * halfWidth - 0.3f, low}, {to * halfWidth - 0.3f, low},
-                {to * halfWidth, silhouette.roof}, {from * halfWidth, silhouette.roof}};
+        return {{from * halfWidth - 0.3f, low},
+                {to * halfWidth - 0.3f, low},
+                {to * halfWidth, silhouette.roof},
+                {from * halfWidth, silhouette.roof}};
     };
     Shape glints;
     for (const Facing facing : {Facing::Front, Facing::Back})

@@ -50,7 +50,9 @@ Shape Scoop(Vec3 size) {
     };
     Shape scoop = Sheet({section(0.8f, 0, -size.z), section(1, 0.9f, -size.z * 0.4f), section(1, 1, 0)});
     const Section mouth = section(1, 1, 0);
-    return scoop.Paint(Paint).Gradient(Color::Hex(0x605878), kWhite).AddQuad(mouth[0], mouth[1], mouth[2], mouth[3], Hollow);
+    return scoop.Paint(Paint)
+        .Gradient(Color::Hex(0x605878), kWhite)
+        .AddQuad(mouth[0], mouth[1], mouth[2], mouth[3], Hollow);
 }
 
 /// A supercharger that stands out of a muscle car's bonnet.
