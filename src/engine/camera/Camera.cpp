@@ -71,9 +71,10 @@ View Camera::GetView() const {
     view.viewProjection = view.offsetProjection * Compose(-view.position, {}, Vec3(1));
 
     const RenderSettings& settings = RenderSettings::Current();
-    const float reach = settings.fog && !isOverlay ? std::min(farClipPlane, settings.fogEndDistance) : farClipPlane;
+    if (settings.fog && !isOverlay) view.fogEnd = settings.fogEndDistance;
+
     const Mat4 rows = glm::transpose(view.viewProjection);
-    const Vec4 farSide{-view.forward, glm::dot(view.forward, view.position) + reach};
+    const Vec4 farSide{-view.forward, glm::dot(view.forward, view.position) + farClipPlane};
     view.planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                    rows[3] - rows[1], rows[3] + rows[2], farSide};
     return view;

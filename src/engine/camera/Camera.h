@@ -40,7 +40,6 @@ public:
     /// The inverse of `WorldToScreenPoint`.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
-    /// It ends at the far plane, or where the fog hides everything.
     View GetView() const;
 
 private:

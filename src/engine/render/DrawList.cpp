@@ -1,7 +1,6 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Drawable.h"
-#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -27,7 +26,7 @@ void DrawList::Collect(const View& view, const RenderPipeline& pipeline) {
     _effects.indices.clear();
 
     for (const Drawable* drawable : Drawable::All())
-        if (view.Shows(drawable->Object().layer) && view.Sees(drawable->WorldBounds())) drawable->Submit(*this);
+        if (drawable->IsSeenIn(view)) drawable->Submit(*this);
     Sort();
     KeepNearestBlurs(pipeline.blurTriangleBudget);
 }

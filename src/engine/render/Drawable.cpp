@@ -46,12 +46,16 @@ void Drawable::SetOwnMaterial(MaterialPtr material) {
     _ownMaterial = _materials.front() = OrPlain(std::move(material))->Clone();
 }
 
+bool Drawable::IsSeenIn(const View& view) const {
+    if (!view.Shows(Object().layer)) return false;
+    const Bounds bounds = WorldBounds();
+    const auto isFogged = [](const MaterialPtr& material) { return material->Settings().isFogged; };
+    return view.Sees(bounds) && !(view.IsLostInFog(bounds) && std::ranges::all_of(_materials, isFogged));
+}
+
 bool Drawable::IsVisible() const {
-    if (!IsActiveAndEnabled()) return false;
-    return std::ranges::any_of(Camera::Rendering(), [this](const Ref<Camera>& camera) {
-        const View view = camera->GetView();
-        return view.Shows(Object().layer) && view.Sees(WorldBounds());
-    });
+    const auto sees = [this](const Ref<Camera>& camera) { return IsSeenIn(camera->GetView()); };
+    return IsActiveAndEnabled() && std::ranges::any_of(Camera::Rendering(), sees);
 }
 
 void Drawable::OnEnable() {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class DrawList;
+struct View;
 
 /// Base of the components that cameras draw: meshes, particles and trails. Disabling one hides it.
 class Drawable : public Component {
@@ -29,6 +30,7 @@ public:
     void SetOwnMaterial(MaterialPtr material);
 
     virtual Bounds WorldBounds() const = 0;
+    bool IsSeenIn(const View& view) const;
     /// Whether the main camera or one of its overlays has it in view, drawn or not.
     bool IsVisible() const;
 

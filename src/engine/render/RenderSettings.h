@@ -11,7 +11,7 @@ namespace engine {
 struct RenderSettings {
     static RenderSettings& Current();
 
-    /// Linear, by depth. What is wholly beyond its end is not drawn.
+    /// Linear, by depth. What is wholly beyond its end is not drawn, unless its material is not fogged.
     bool fog = false;
     Color fogColor = Color::Hex(0xe2f3ff);
     float fogStartDistance = 60;

@@ -21,12 +21,18 @@ struct View {
     std::uint32_t cullingMask = ~0u;
     /// The sides of the visible volume, facing inwards.
     std::array<Vec4, 6> planes;
+    /// The depth at which the fog hides everything.
+    float fogEnd = std::numeric_limits<float>::infinity();
 
     bool Shows(int layer) const { return (cullingMask >> (layer & 31)) & 1; }
     /// How far in front of the camera a point is.
     float Depth(Vec3 point) const { return glm::dot(point - position, forward); }
     /// The direction in which a point is seen.
     Vec3 SightLine(Vec3 point) const { return hasPerspective ? Normalized(point - position) : forward; }
+
+    bool IsLostInFog(const Bounds& bounds) const {
+        return Depth(bounds.Center()) - glm::dot(glm::abs(forward), bounds.Size()) / 2 > fogEnd;
+    }
 
     bool Sees(const Bounds& bounds) const {
         const Vec3 center = bounds.Center();

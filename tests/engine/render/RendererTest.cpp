@@ -107,6 +107,8 @@ TEST_F(Drawing, FogIsLinearAndWhatItHidesIsNotDrawn) {
         EXPECT_EQ(renderer.Statistics().drawCalls, c.drawCalls) << c.depth;
         EXPECT_EQ(square->IsVisible(), c.drawCalls > 0) << c.depth;
     }
+    AddSquare({0, 0, 50}, {.color = kGreen, .isFogged = false});
+    EXPECT_THAT(PixelAt(kMiddle), Shows(kGreen));
 }
 
 TEST_F(Drawing, PropertiesChangeThePicture) {
