@@ -36,12 +36,15 @@ std::vector<Ref<Canvas>> Canvas::Sorted(Space space) {
 }
 
 void Canvas::OnAdded() {
-    const Ref<SceneObject> parent = Object().Parent();
-    const bool isPlaced = Object().Get<RectTransform>() && parent && parent->Get<RectTransform>();
+    const bool hadRect = static_cast<bool>(Object().Get<RectTransform>());
     Element::OnAdded();
-    if (_space == Space::World || isPlaced) return;
+    if (_space == Space::World) return;
+
+    // Another component may have brought a rectangle that nobody has placed yet.
+    const Placement placement = GetRect().GetPlacement();
+    const bool isPlaced = hadRect && placement != Placement{};
     GetRect()._outerRect = kScreenRect;
-    GetRect().Place(Placement::Stretch());
+    GetRect().Place(isPlaced ? placement : Placement::Stretch());
 }
 
 void Canvas::OnEnable() {

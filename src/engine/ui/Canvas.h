@@ -8,9 +8,9 @@ namespace engine::ui {
 
 /// The root of a tree of UI, which is drawn parents first and in sibling order.
 ///
-/// A screen canvas fills the screen, and world positions under it are screen pixels. One inside another keeps its place
-/// there but is drawn by its own sort order. A world canvas stands in the 3D scene, reads the right way round when seen
-/// along its forward axis and takes no touches: size it in pixels and scale the object down.
+/// A screen canvas fills the screen or its parent, unless it has been placed, and world positions under it are screen
+/// pixels. One inside another is drawn by its own sort order. A world canvas stands in the 3D scene, reads the right
+/// way round when seen along its forward axis and takes no touches: size it in pixels and scale the object down.
 class Canvas final : public Element {
 public:
     enum class Space { Screen, World };

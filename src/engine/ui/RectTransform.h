@@ -37,6 +37,8 @@ struct Placement {
     static Placement Stretch(Borders inset = {}) {
         return {(inset.Min() - inset.Max()) * 0.5f, -inset.Sum(), anchor::BottomLeft, anchor::TopRight};
     }
+
+    bool operator==(const Placement&) const = default;
 };
 
 /// Gives an object a rectangle that follows its parent's. The object's local position is the pivot's, and may be set

@@ -13,7 +13,7 @@ using Pixel = glm::ivec2;
 constexpr int kPadding = 1;
 constexpr int kLargestSide = Atlas::kPageSize - 4 * kPadding;
 /// A sprite is drawn exactly to size this many times. Later sizes go by steps, as it is probably being resized.
-constexpr int kMostExactSizes = 6;
+constexpr int kMostExactSizes = 16;
 constexpr float kSizeStep = 1.4f;
 /// A shelf takes no picture that it is more than this much too tall for.
 constexpr float kShelfSlack = 1.35f;
