@@ -15,6 +15,13 @@ constexpr int kSamples = 4;
 constexpr float kMostOfDesktop = 0.92f;
 constexpr glm::ivec2 kSmallestWindow{180, 320};
 
+constexpr std::string_view kNoDesktop = "There is no display to draw on (no X11 or Wayland desktop was found)";
+
+/// Asked before SDL looks for one, since a search that fails prints complaints of its own.
+bool MayHaveDesktop() {
+    return std::string_view(SDL_GetPlatform()) != "Linux" || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 /// SDL's video, for as long as this lives.
 class Video {
 public:
@@ -23,6 +30,7 @@ public:
         if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        if (!isDriverChosen && !MayHaveDesktop()) throw Error(kNoDesktop);
         const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (!hasStarted) throw Error("There is no display to draw on ({})", SDL_GetError());
@@ -31,7 +39,7 @@ public:
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (isDriverChosen || (driver != "offscreen" && driver != "dummy")) return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Error("There is no display to draw on (no X11 or Wayland desktop was found)");
+        throw Error(kNoDesktop);
     }
 
     Video(const Video&) = delete;
