@@ -30,7 +30,7 @@ void LookAlongRoad(ContactSheet& sheet, float z) {
 
 void DrawCities(ContactSheet& sheet) {
     sheet.SetGrid(kCityCount, 400, 600);
-    for (const float z : {-20.0f, 125.0f})
+    for (const float z : {-25.0f, 125.0f})
         for (int city = 0; city < kCityCount; ++city) {
             LayStreet(sheet, city);
             AddCityDrift(sheet.Stage(), city, {60, 30, 120});
@@ -99,8 +99,8 @@ void DrawFurniture(ContactSheet& sheet) {
     sheet.Shoot("Pads");
 
     LayStreet(sheet, 0);
-    Put(sheet, Grandstand(), {10, 0, 60});
-    sheet.Look({0, 5, 24}, {11, 5, 55});
+    Put(sheet, Grandstand(), {10, 0, 120});
+    sheet.Look({-2, 5, 90}, {12, 5, 115});
     sheet.Shoot(fmt::format("Grandstand ({})", Grandstand()->TriangleCount()));
 }
 

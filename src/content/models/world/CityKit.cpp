@@ -31,16 +31,12 @@ Shape Footing(Vec2 size, Color top, Color sides) {
         .Move({0, -kFootingDepth, 0});
 }
 
-Shape BarrierWall(const std::vector<Vec2>& profile, const std::vector<Color>& colors) {
-    std::vector<Vec2> across = profile;
-    for (auto point = profile.rbegin(); point != profile.rend(); ++point) across.emplace_back(-point->x, point->y);
-
-    std::vector<Section> rows;
-    for (int i = 0; i <= Count(colors); ++i) {
-        Section& row = rows.emplace_back();
-        for (const Vec2& point : across) row.emplace_back(point, kBarrierLength * i / Count(colors));
-    }
-    return Sheet(rows, [&](int row, int) { return Surface{colors[row]}; }).Flip();
+Shape Barrier(Color wall, const Surface& rail) {
+    const Section start{{0.38f, 0, 0}, {0.28f, 0.62f, 0}, {0, 1.05f, 0}};
+    Section end = start;
+    for (Vec3& point : end) point.z = kBarrierLength;
+    const auto surfaceAt = [&](int, int band) { return band == 0 ? Surface{.color = wall, .glow = 0.3f} : rail; };
+    return Sheet({start, end}, surfaceAt).Gradient(Color{0.92f, 0.92f, 0.95f}, kWhite, kForward).Mirror();
 }
 
 }  // namespace content

@@ -58,8 +58,7 @@ private:
 /// A plinth whose top, `size` in x and z, lies at y = 0.
 Shape Footing(Vec2 size, Color top, Color sides);
 
-/// A barrier piece: a wall of `profile` (its left half, from the foot to the middle of the top) whose length is shared
-/// evenly between `colors`.
-Shape BarrierWall(const std::vector<Vec2>& profile, const std::vector<Color>& colors);
+/// A barrier piece: a low wall under a rail.
+Shape Barrier(Color wall, const Surface& rail);
 
 }  // namespace content

@@ -12,7 +12,7 @@ using namespace palette;
 Shape ConeShape() {
     Shape cone = Banded({{0.5f, 0.14f}, {0.38f, 0.65f}, {0.26f, 1.12f}, {0.12f, kConeSize.y}}, 7, {{Orange}, {White}});
     cone.Add(Turned({{0.12f, kConeSize.y}, {0, kConeSize.y}}, 7, {Orange}));
-    return cone.Smooth(60).Add(Slab({kConeSize.x, 0.16f, kConeSize.z}, {Deeper(Orange, 0.5f)}).TwoSided());
+    return cone.Smooth(60).Add(Block({kConeSize.x, 0.16f, kConeSize.z}).Paint(Deeper(Orange, 0.5f)));
 }
 
 Shape BarrelShape() {
@@ -58,16 +58,19 @@ constexpr int kStandTiers = 4;
 constexpr Vec2 kStandStep{2.2f, 1.5f};
 constexpr float kStandWall = 1.8f;
 
+/// A flat figure, turned half towards the oncoming cars. Some have an arm in the air.
 Shape Spectator(RandomStream& random) {
-    static const std::vector<Color> kShirts{Red, Gold, Green, Blue, Pink, White, Orange, Violet, Cyan};
+    static const std::vector<Color> kShirts{Red, Gold, Green, Cyan, Pink, White, Orange, Violet};
     static const std::vector<Color> kSkins{Color::Hex(0xffd2ad), Color::Hex(0xe0a070), Color::Hex(0x9a6238)};
-    const Shape body = Turned({{0.75f, 0}, {0, 2}}, 3, {.color = random.Pick(kShirts), .glow = 0.4f});
-    const Shape head = Turned({{0, 1}, {0.5f, 1.55f}, {0, 1.95f}}, 3, {.color = random.Pick(kSkins), .glow = 0.4f});
-    return Shape(body).Add(head).Turn({0, 90, 0}).Scale(random.Range(0.9f, 1.15f));
+    const Surface shirt = Lit(random.Pick(kShirts));
+    Shape figure = Figure({{-0.5f, 0}, {0.5f, 0}, {0.6f, 1.15f}, {-0.6f, 1.15f}}, shirt);
+    figure.Add(Figure(CircleOutline({0, 1.55f}, Vec2(0.48f), 6), Lit(random.Pick(kSkins))));
+    if (random.Value() < 0.6f) figure.Add(Figure({{0.3f, 1.15f}, {0.58f, 0.7f}, {1.15f, 2.1f}}, shirt).Mirror());
+    return figure.Turn({0, 55, 0}).Scale(random.Range(0.9f, 1.15f)).TwoSided();
 }
 
 Shape Crowd() {
-    constexpr int kSeats = 11;
+    constexpr int kSeats = 10;
     constexpr float kPitch = kStandLength / (kSeats + 1);
     RandomStream random(1);
     Shape crowd;
@@ -88,7 +91,7 @@ Shape StandShape() {
         steps.insert(steps.end(), {{kStandStep.x * tier, y}, {kStandStep.x * (tier + 1), y}});
     }
     Shape stand =
-        Extrude(steps, kStandLength).Paint(Blue).PaintWhere({Mist}, [](Vec3, Vec3 normal) { return normal.y > 0.5f; });
+        Extrude(steps, kStandLength).Paint(Slate).PaintWhere({Blue}, [](Vec3, Vec3 normal) { return normal.y > 0.5f; });
 
     std::vector<Section> canopy;
     for (int i = 0; i <= kStripes; ++i) {

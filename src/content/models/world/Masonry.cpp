@@ -5,7 +5,7 @@ namespace {
 
 /// Keeps a figure clear of its wall in the depth buffer, as far away as the fog lets it be seen.
 constexpr float kLayerGap = 0.1f;
-constexpr Color kGroundShade{0.8f, 0.8f, 0.88f};
+constexpr Color kGroundShade{0.92f, 0.86f, 0.88f};
 
 Section Ring(Vec2 size, float y) {
     const Vec2 half = size / 2.0f;
@@ -64,7 +64,7 @@ Shape Lump(Vec3 radii, Color color, int sides) {
     return Turned({{0, -0.9f}, {1, -0.42f}, {0.92f, 0.5f}, {0, 1}}, sides, {color})
         .Warp(twist)
         .Scale(radii)
-        .Gradient(Color{0.82f, 0.8f, 0.88f}, Color{1.12f, 1.12f, 1.05f});
+        .Gradient(Color{0.92f, 0.8f, 0.9f}, Color{1.12f, 1.18f, 1.1f});
 }
 
 Shape GableRoof(Vec3 size, Color wall, const Roof& roof) {

@@ -24,11 +24,12 @@ Shape Palm(float height, const Surface& trunk, const Surface& leaves) {
 Shape RoundTree(float height, Color trunk, Color leaves, int lumps) {
     const float radius = height * 0.36f;
     Shape tree = Turned({{height * 0.07f, 0}, {height * 0.04f, height * 0.55f}}, 4, {trunk});
-    tree.Add(Lump({radius * 1.1f, radius * 0.9f, radius * 1.1f}, leaves, 6), {0, height * 0.7f, 0});
+    tree.Add(Lump({radius * 1.15f, radius * 0.9f, radius * 1.15f}, leaves, 7), {0, height * 0.7f, 0});
     const Shape bough = Lump(Vec3(0.72f, 0.58f, 0.72f) * radius, palette::Lighter(leaves, 0.22f));
     if (lumps > 1) tree.Add(bough, {-radius * 0.85f, height * 0.54f, -radius * 0.45f});
     if (lumps > 2) tree.Add(bough, {radius * 0.7f, height * 0.57f, radius * 0.7f}, {0, 30, 0});
-    return tree;
+    // A little light of its own keeps the underside of the crown from going muddy.
+    return tree.Edit([](Vertex& corner) { corner.glow = 0.35f; });
 }
 
 Shape Pine(float height, Color needles, Color tips) {
@@ -40,8 +41,7 @@ Shape Pine(float height, Color needles, Color tips) {
         pine.Add(Turned({{0.31f - 0.07f * i, foot}, {0, top}}, 6, {needles})
                      .Turn({0, 30.0f * i, 0})
                      .Edit([&](Vertex& corner) {
-                         if (corner.position.y > foot + 0.1f)
-                             corner.color = Lerp(needles, tips, i + 1 == kTiers ? 0.3f : 0.15f);
+                         if (corner.position.y > foot + 0.1f) corner.color = Lerp(needles, tips, 0.75f);
                      }));
     }
     pine.Add(Turned({{0.095f, 0.83f}, {0, 1.06f}}, 6, {tips}));
@@ -54,8 +54,15 @@ Shape Boulder(float radius, Color color) {
         .Remove([](Vec3 center, Vec3) { return center.y < -0.1f; });
 }
 
+Shape Mound(Vec3 size, Color color) {
+    return Lathe({{1, 0}, {0.55f, 0.72f}, {0, 1}}, 8)
+        .Paint(color)
+        .Gradient(kWhite, Color{1.1f, 1.1f, 1.1f})
+        .Scale(size);
+}
+
 Shape StreetLamp(Color post, Color light) {
-    const Vec3 elbow{0, 7, 0}, head{-2.4f, 8, 0};
+    const Vec3 elbow{0, 7.5f, 0}, head{-2.4f, 8.5f, 0};
     Shape lamp = Beam({}, elbow, 0.2f, {post}).Add(Beam(elbow, head, 0.16f, {post}, 3));
     return lamp.Add(Banded({{0, -0.8f}, {0.65f, -0.2f}, {0, 0.25f}}, 4, {Lit(light), {post}}), head);
 }

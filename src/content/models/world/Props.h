@@ -11,6 +11,8 @@ Shape RoundTree(float height, Color trunk, Color leaves, int lumps = 1);
 /// `tips` colours the top of each tier.
 Shape Pine(float height, Color needles, Color tips);
 Shape Boulder(float radius, Color color);
+/// A soft hill or dune, as far out and as high as `size` says.
+Shape Mound(Vec3 size, Color color);
 
 /// A post with an arm over the road.
 Shape StreetLamp(Color post, Color light);

@@ -39,13 +39,12 @@ Shape Road(const Paving& paving) {
     constexpr float kEdgeLine = kKerb - 0.55f;
     constexpr float kGround = kWaterLevel - 0.2f;
     const Surface asphalt{paving.road};
-    const Surface worn{paving.road.Shaded(1.045f)};
-    const Surface paint{.color = paving.markings, .glow = paving.glow};
-    const auto lane = [&](float from, float to) { return Dashes({from, 0}, {to, 0}, asphalt, worn, 3); };
 
-    Shape half = lane(0, kLaneLine);
+    const Surface paint{.color = paving.markings, .glow = paving.glow};
+
+    Shape half = Strip({0, 0}, {kLaneLine, 0}, asphalt);
     half.Add(Dashes({kLaneLine, 0}, {kLaneLine + kLineWidth, 0}, paint, asphalt, 6, 0.45f));
-    half.Add(lane(kLaneLine + kLineWidth, kEdgeLine));
+    half.Add(Strip({kLaneLine + kLineWidth, 0}, {kEdgeLine, 0}, asphalt));
     half.Add(Strip({kEdgeLine, 0}, {kEdgeLine + kLineWidth, 0}, paint));
     half.Add(Strip({kEdgeLine + kLineWidth, 0}, {kKerb, 0}, asphalt));
     half.Add(Dashes({kKerb, 0}, {kRoadHalfWidth, kKerbHeight}, {.color = paving.kerb, .glow = paving.glow},
@@ -78,8 +77,8 @@ Street BuildStreet(int city) {
     const CityModels& models = ModelsOfCity(city);
     const std::array<Shape, kStreetStretches> left{Fronting(models.rows[0]), Fronting(models.rows[1]),
                                                    Fronting(models.groves[1]), Fronting(models.rows[2])};
-    const std::array<Shape, kStreetStretches> right{Fronting(models.groves[1]), Fronting(models.groves[0]),
-                                                    LandmarkSquare(models), Fronting(models.rows[1])};
+    const std::array<Shape, kStreetStretches> right{Fronting(models.groves[0]), LandmarkSquare(models),
+                                                    Fronting(models.groves[0]), Fronting(models.rows[1])};
     const Shape lamps = Shape(*models.lamp).Move({kLampSide, 0, kBlockLength / 4}).Radial(2);
 
     Street street{.road = Road(CityAt(city).paving).Finish(), .barriers = Barriers(models).Finish(), .scenery = {}};

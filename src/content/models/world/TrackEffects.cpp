@@ -24,12 +24,14 @@ struct PadLook {
     Vec2 heading;
     /// From one arrow to the next.
     float pitch;
+    /// How many arrows lie side by side.
+    float columns = 1;
 };
 
 constexpr std::array<PadLook, 3> kPadLooks{{
     {"SpeedPad", Color::Hex(0x0a8cff), Color::Hex(0xd8ffff), {0, 1}, 3.6f},
     {"SlowPad", Color::Hex(0xe8262e), Color::Hex(0xffe08a), {0, -1}, 3.6f},
-    {"SidePad", Color::Hex(0x8a3cff), Color::Hex(0xffe9ff), {1, 0}, 2},
+    {"SidePad", Color::Hex(0x8a3cff), Color::Hex(0xffe9ff), {1, 0}, 2.2f, 3},
 }};
 
 std::size_t IndexOf(Pad pad) {
@@ -42,7 +44,7 @@ MeshPtr PadBed(const PadLook& look) {
     const float width = std::abs(glm::dot(size, across));
     Shape bed = Patch(RectangleOutline({}, size)).Paint(masonry::Lit(look.bed)).Edit([&](Vertex& corner) {
         const Vec2 at{corner.position.x, corner.position.z};
-        corner.uv = {0.5f + glm::dot(at, across) / width, glm::dot(at, look.heading) / look.pitch};
+        corner.uv = {look.columns * (0.5f + glm::dot(at, across) / width), glm::dot(at, look.heading) / look.pitch};
     });
     return bed.Move({0, kPadLift, 0}).Finish();
 }
@@ -67,7 +69,7 @@ ParticleSettings Confetti(int count) {
             .shape = {.kind = EmitterShape::Box, .angle = 50, .scale = {2 * kRoadHalfWidth, 0.5f, 0.5f}},
             .lifetime = {1.4f, 2.4f},
             .speed = {8, 20},
-            .size = {0.35f, 0.6f},
+            .size = {0.6f, 0.95f},
             .rotation = {0, 360},
             .spin = {-240, 240},
             .color = PartyColors(),
@@ -79,14 +81,14 @@ ParticleSettings Confetti(int count) {
 }
 
 ParticleSettings Fountain() {
-    return {.sprite = Sprite::Load("particles/streak"),
+    return {.sprite = Sprite::Load("particles/flame"),
             .duration = 2.2f,
             .rate = 70,
             .shape = {.radius = 0.2f, .angle = 9},
             .lifetime = {0.6f, 1},
             .speed = {15, 24},
-            .size = {0.3f, 0.5f},
-            .color = {Gold, Cream},
+            .size = {0.5f, 0.9f},
+            .color = {Orange, Color::Hex(0xfff27a)},
             .gravity = 20,
             .colorOverLife = Gradient::Fade(0, 0.6f),
             .facing = ParticleFacing::Velocity,
@@ -100,13 +102,13 @@ ParticleSettings Shell(Color color, float delay) {
             .bursts = {{45}, {45, 1.5f}},
             .shape = {EmitterShape::Sphere, 0.2f},
             .lifetime = {0.9f, 1.3f},
-            .speed = {17, 21},
-            .size = {0.8f, 1.3f},
+            .speed = {24, 29},
+            .size = {2, 3},
             .spin = {-200, 200},
             .color = {color, Lighter(color, 0.5f)},
             .gravity = 4,
             .drag = 2.6f,
-            .sizeOverLife = {{0, 0.5f}, {0.2f, 1}, {1, 0}}};
+            .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {0.65f, 0.9f}, {1, 0}}};
 }
 
 }  // namespace
@@ -141,7 +143,7 @@ Ref<ParticleSystem> AddFireworks(SceneObject& parent) {
         Color color;
         float delay;
     } shells[] = {
-        {{-8, 19, 12}, Pink, 0}, {{9, 22, 25}, Gold, 0.3f}, {{-3, 26, 45}, Cyan, 0.6f}, {{6, 18, 70}, Green, 0.9f}};
+        {{-9, 24, 14}, Pink, 0}, {{10, 29, 28}, Gold, 0.3f}, {{-5, 32, 60}, Cyan, 0.6f}, {{8, 26, 95}, Green, 0.9f}};
 
     SceneObject& fireworks = parent.AddChild("Fireworks");
     fireworks.AddChild("Confetti", {0, 9, 0}).Add<ParticleSystem>(Confetti(90));

@@ -23,6 +23,7 @@ Lighting LightingOf(const Atmosphere& air) {
 SkyStyle SkyScenery(int city) {
     static const std::array<SkyStyle, kCityCount> kStyles{{
         {.middle = Color::Hex(0x7fcdff),
+         .sunYaw = -10,
          .farSkyline = Skyline::Hills,
          .nearSkyline = Skyline::Hills,
          .skylineHeight = 4.5f,
@@ -32,12 +33,14 @@ SkyStyle SkyScenery(int city) {
          .cloudShade = Color::Hex(0xffd9b0),
          .sunRadius = 3.6f,
          .sunElevation = 13,
+         .sunYaw = -7,
          .farSkyline = Skyline::Mesas,
          .nearSkyline = Skyline::Mesas,
          .skylineHeight = 6,
          .skylineColor = Color::Hex(0xe58a5a)},
         {.middle = Color::Hex(0x93bcfa),
          .clouds = 14,
+         .sunYaw = -11,
          .farSkyline = Skyline::Peaks,
          .nearSkyline = Skyline::Peaks,
          .skylineHeight = 11,

@@ -132,7 +132,7 @@ CityKit AlpineKit(const Paving& paving) {
         .lamp = props::StreetLamp(Navy, kLamplight.color),
         .landmark = Summit(),
         .groves = {FrozenPond(paving, pine), Forest(paving, pine)},
-        .barrier = BarrierWall({{-0.42f, 0}, {-0.22f, 0.95f}}, {kSnow, kBarnRed}),
+        .barrier = Barrier(kBarnRed, {kSnow}),
         .arch = CableCrossing(),
         .lot = paving.ground,
     };

@@ -95,7 +95,7 @@ Shape Orchard(const Paving& paving, const Shape& pale, const Shape& deep) {
     Lot orchard(paving.ground, paving.footing);
     orchard.Plant(pale, {{4, -23, 1.1f}, {4, 8, 1.2f, 100}}).Plant(deep, {{5, -7, 1.1f, 200}, {4, 23, 1, 60}});
     orchard.Put(props::RoundTree(13, kBark, kPink), {{17, -14}, {18, 16, 1.15f, 40}});
-    return orchard.Put(props::Boulder(9, Color::Hex(0x62bf5a)).Scale({0.8f, 0.9f, 1.8f}), {{22, 0}}).Whole();
+    return orchard.Put(props::Mound({8, 8, 22}, Color::Hex(0x6cc95e)), {{22, 0}}).Whole();
 }
 
 Shape WaterGarden(const Paving& paving, const Shape& pale, const Shape& deep) {
@@ -123,7 +123,7 @@ CityKit BlossomKit(const Paving& paving) {
         .lamp = LanternPost(),
         .landmark = TieredHouse({.count = 5, .width = 19, .storey = 6.6f, .taper = 0.84f, .wall = kLacquer}),
         .groves = {WaterGarden(paving, pale, deep), Orchard(paving, pale, deep)},
-        .barrier = BarrierWall({{-0.36f, 0}, {-0.22f, 0.95f}}, {kLacquer, Cream}),
+        .barrier = Barrier(Cream, {kLacquer}),
         .arch = Gate(),
         .lot = paving.ground,
     };

@@ -126,7 +126,7 @@ Shape CactusField(const Paving& paving) {
     Lot field(paving.ground, paving.footing);
     field.Plant(Saguaro(8), {{3, -24}, {9, -6, 1.3f, 15}, {4, 16, 1.1f, 170}})
         .Put(BarrelCactus(), {{2, -11}, {3, 5, 0.8f}});
-    field.Put(props::Boulder(9, paving.verge).Scale({1, 0.55f, 1.5f}), {{20, -12}, {21, 15, 0.8f}});
+    field.Put(props::Mound({10, 7, 17}, paving.ground), {{20, -12}, {21, 15, 0.8f}});
     return field.Put(props::Balloon(26, Red, Gold), {{10, 8}}).Whole();
 }
 
@@ -142,7 +142,7 @@ CityKit DesertKit(const Paving& paving) {
         .lamp = props::StreetLamp(kTimber, Gold),
         .landmark = SunPyramid(),
         .groves = {CactusField(paving), Canyon(paving)},
-        .barrier = BarrierWall({{-0.42f, 0}, {-0.24f, 0.9f}}, {kPlaster, kRust}),
+        .barrier = Barrier(kPlaster, {kTurquoise}),
         .arch = RockArch(),
         .lot = paving.ground,
     };

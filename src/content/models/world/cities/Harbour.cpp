@@ -120,7 +120,7 @@ CityKit HarbourKit(const Paving& paving) {
         .lamp = props::StreetLamp(kWhite, kLemon),
         .landmark = Lighthouse(),
         .groves = {Marina(paving), Beach(paving, palm)},
-        .barrier = BarrierWall({{-0.38f, 0}, {-0.22f, 0.95f}}, {kWhite, kAzure}),
+        .barrier = Barrier(kWhite, {kAzure}),
         .arch = FestiveArch(),
         .lot = paving.verge,
     };

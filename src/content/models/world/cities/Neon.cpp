@@ -124,11 +124,6 @@ Shape LightHoops() {
     return hoops;
 }
 
-Shape LightRail() {
-    const Shape tube = BarrierWall({{-0.26f, 0.7f}, {0, 1}}, {kCyan.color}).Paint(kCyan);
-    return BarrierWall({{-0.36f, 0}, {-0.26f, 0.7f}}, {kDusk}).Add(tube);
-}
-
 Shape Plaza(const Paving& paving, const Shape& palm, const Shape& billboard, const Shape& tower) {
     Lot plaza(paving.ground, paving.footing);
     plaza.Put(palm, {{3, -24}, {3, -6, 1.15f, 90}, {3, 24, 1, 200}}).Put(billboard, {{7, 10}});
@@ -156,7 +151,7 @@ CityKit NeonKit(const Paving& paving) {
         .landmark = BigWheel(),
         .groves = {Plaza(paving, bluePalm, star, RibbedTower(16, kPlum, kViolet)),
                    Plaza(paving, pinkPalm, nitro, OfficeTower(12, kMidnight, kCyan, kAmber))},
-        .barrier = LightRail(),
+        .barrier = Barrier(kDusk, kCyan),
         .arch = LightHoops(),
         .lot = paving.ground,
     };
