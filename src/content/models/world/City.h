@@ -31,7 +31,6 @@ struct Atmosphere {
     Color sunlight;
     Color shade;
     Vec3 towardsSun;
-    bool isNight = false;
 };
 
 /// The colours of a city's road and of what lies beside it.

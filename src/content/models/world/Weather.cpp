@@ -15,10 +15,6 @@ namespace {
 constexpr float kDriftWrap = 70;
 constexpr float kDriftLife = 6;
 
-Lighting LightingOf(const Atmosphere& air) {
-    return {.towardsSun = Normalized(air.towardsSun), .sun = air.sunlight, .shade = air.shade};
-}
-
 /// What each city has in its sky and on its horizon.
 SkyStyle SkyScenery(int city) {
     static const std::array<SkyStyle, kCityCount> kStyles{{
@@ -125,13 +121,9 @@ MaterialPtr CitySky(int city) {
     style.zenith = air.zenith;
     style.horizon = air.horizon;
     style.cloudColor = air.clouds;
-    style.lighting = LightingOf(air);
+    style.lighting = {.towardsSun = Normalized(air.towardsSun), .sun = air.sunlight, .shade = air.shade};
     style.seed = city + 1;
     return MakeSky(style);
-}
-
-void ApplyCityLight(int city) {
-    RenderSettings::Current().lighting = LightingOf(CityAt(city).atmosphere);
 }
 
 void ApplyCityAtmosphere(int city) {

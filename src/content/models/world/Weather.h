@@ -11,16 +11,14 @@ class SceneObject;
 
 namespace content {
 
-/// A new sky material for a city: its gradient, clouds and skyline. It turns with "_Rotation".
+/// A new sky material for a city: its gradient, clouds, skyline and light. It turns with "_Rotation".
 std::shared_ptr<Material> CitySky(int city);
-
-/// Gives the scene a city's sun and shade.
-void ApplyCityLight(int city);
 
 /// Gives the scene a city's sky, fog and light.
 void ApplyCityAtmosphere(int city);
 
-/// A child of `parent` that fills a box of `size`, standing on it, with what drifts in a city's air.
+/// A child of `parent` with what drifts in a city's air. It is born in a box of `size`, and shows wherever the camera
+/// is.
 Ref<ParticleSystem> AddCityDrift(SceneObject& parent, int city, Vec3 size);
 
 }  // namespace content
