@@ -1,0 +1,83 @@
+#include "content/scenes/main/garage/GarageScene.h"
+
+#include "content/models/workshop/Workshop.h"
+#include "content/scenes/main/garage/GarageScreen.h"
+#include "content/widgets/Widgets.h"
+#include "core/screens/CanvasManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "merge/garage/GarageButtonComponent.h"
+#include "merge/garage/GarageManager.h"
+
+namespace content {
+namespace {
+
+using namespace widgets;
+
+constexpr float kComesFromZ = 150;
+constexpr float kLeavesToZ = -45;
+
+/// While the camera is between the workshop's doors, swaps the street and its light for the workshop's own.
+class Indoors final : public Component {
+public:
+    explicit Indoors(std::vector<Ref<SceneObject>> outdoors) : _outdoors(std::move(outdoors)) {}
+
+private:
+    void OnLateUpdate() override {
+        const float z = Object().InverseTransformPoint(Camera::Main()->Object().Position()).z;
+        SetInside(z > kWorkshopMin.z && z < kWorkshopMax.z);
+    }
+
+    void SetInside(bool isInside) {
+        if (isInside == std::exchange(_isInside, isInside)) return;
+        for (const Ref<SceneObject>& object : _outdoors) object->SetActive(!isInside);
+        std::swap(RenderSettings::Current().lighting, _otherLighting);
+    }
+
+    std::vector<Ref<SceneObject>> _outdoors;
+    std::optional<Lighting> _otherLighting = kWorkshopLighting;
+    bool _isInside = false;
+};
+
+Ref<merge::GarageManager> AddGarageManager(const RoadScene& road) {
+    const auto manager = road.lane->Add<merge::GarageManager>();
+    manager->garageTransform = road.lane->AddChild("GarageStart", kForward * kComesFromZ);
+    manager->finalGarageTransform = road.lane->AddChild("GarageStand");
+    manager->garageExitTransform = road.lane->AddChild("GarageEnd", kForward * kLeavesToZ);
+    manager->windParicle = road.wind;
+    manager->garageTemplate = {"Workshop", [outdoors = road.outdoors](SceneObject& root) {
+                                   const Workshop workshop = BuildWorkshop(root);
+                                   root.Add<Indoors>(outdoors);
+                                   const auto garage = root.Add<merge::Garage>();
+                                   garage->giriKapi = workshop.entryDoor;
+                                   garage->cikisKapi = workshop.exitDoor;
+                                   return garage;
+                               }};
+    return manager;
+}
+
+Ref<merge::GarageButtonComponent> AddGarageButton(SceneObject& hud) {
+    const ButtonParts parts = Button(hud, "GarageButton", {.x = -142, .y = -318, .width = 236, .height = 116, .anchor = anchor::TopRight},
+                                     {.text = "GARAGE", .color = palette::Blue, .textSize = 42});
+    const auto component = parts.root.Add<merge::GarageButtonComponent>();
+    component->_garageButton = parts.button;
+    parts.button->onClick.Add(component, &merge::GarageButtonComponent::GarageEnter);
+
+    const PillParts lock = Pill(parts.root, "GarageLock", {.y = -72, .width = 196, .height = 54}, {.icon = "icons/lock"});
+    lock.root.SetActive(false);
+    component->_garageInfoPopUp = lock.root;
+    parts.button->onStateChanged.Add(component, [component, label = lock.label](ui::Control::State) {
+        component->_garageInfoPopUp->SetActive(!component->GetGarageOpened());
+        label->SetText(fmt::format("{} {}", component->GARAGE_OPEN_LEVEL, component->GARAGE_OPEN_LEVEL == 1 ? "WIN" : "WINS"));
+    });
+    return component;
+}
+
+}  // namespace
+
+GarageScene AddGarageScene(const RoadScene& road, core::CanvasManager& screens, SceneObject& hud) {
+    screens.Canvases.push_back(AddGarageScreen(screens.Object()));
+    return {.manager = AddGarageManager(road), .button = AddGarageButton(hud)};
+}
+
+}  // namespace content

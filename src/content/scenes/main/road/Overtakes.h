@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "content/Prelude.h"
+
+namespace merge {
+class CarControl;
+}
+
+namespace content {
+
+/// Adds the rival that the player's car passes, and the world ranks over both. Returns what shows of them.
+std::vector<Ref<SceneObject>> AddOvertakes(SceneObject& parent, Ref<merge::CarControl> car, SceneObject& lane);
+
+}  // namespace content

@@ -1,0 +1,200 @@
+#include "content/scenes/main/road/ShowroomCar.h"
+
+#include "content/Palette.h"
+#include "content/models/cars/CarFlames.h"
+#include "content/models/cars/CarPaints.h"
+#include "content/models/cars/Silhouette.h"
+#include "content/scenes/main/road/CarRig.h"
+#include "engine/render/ParticleSystem.h"
+#include "merge/garage/CarControl.h"
+
+namespace content {
+namespace {
+
+using Pose = CarRig::Pose;
+
+constexpr float kSwerveSeconds = 1.04f;
+constexpr float kHopSeconds = 0.8f;
+constexpr float kWheelieSeconds = 3.9f;
+
+/// Out into the other lane and straight again; `side` is 1 for the right.
+Pose Swerve(float side, float t) {
+    static const Curve turn{{0, 0}, {0.18f, 1}, {0.8f, -0.2f}, {1, 0}};
+    return {.yaw = 13 * side * turn.Evaluate(t), .lean = -5 * side * turn.Evaluate(t)};
+}
+
+/// A crouch, a leap and a soft landing.
+Pose Hop(float t) {
+    static const Curve lift{{0, 0}, {0.12f, 0}, {0.4f, 0.9f}, {0.68f, 0}, {1, 0}};
+    static const Curve squash{{0, 0}, {0.1f, 0.25f}, {0.28f, -0.16f}, {0.6f, 0}, {0.74f, 0.2f}, {1, 0}};
+    return {.lift = lift.Evaluate(t), .squash = squash.Evaluate(t)};
+}
+
+Pose Wheelie(float t) {
+    static const Curve nose{{0, 0}, {0.1f, 24}, {0.3f, 19}, {0.5f, 23}, {0.78f, 19}, {0.88f, 0}, {0.92f, 3}, {1, 0}};
+    const float degrees = nose.Evaluate(t);
+    return {.yaw = degrees * 0.12f * std::sin(6 * kPi * t), .wheelie = degrees, .lift = degrees * 0.007f};
+}
+
+/// Sparks off the tail and a roar of flame, while the nose is up.
+Ref<ParticleSystem> AddNitro(SceneObject& car) {
+    const ParticleSettings blaze{
+        .sprite = Sprite::Load("particles/flame"),
+        .loop = true,
+        .rate = 70,
+        .shape = {.kind = EmitterShape::Box, .angle = 7, .direction = {0, 0.1f, -1}, .scale = {1.3f, 0.1f, 0.1f}},
+        .space = ParticleSpace::Local,
+        .lifetime = {0.18f, 0.3f},
+        .speed = {7, 11},
+        .size = {0.45f, 0.8f},
+        .colorOverLife = Gradient::Of({{0, kWhite}, {0.3f, palette::Cyan}, {1, palette::Blue.WithAlpha(0)}}),
+        .facing = ParticleFacing::Velocity,
+        .aspect = 1.4f,
+    };
+    const ParticleSettings sparks{
+        .sprite = Sprite::Load("particles/streak"),
+        .loop = true,
+        .rate = 60,
+        .shape = {.kind = EmitterShape::Box, .angle = 32, .direction = {0, 0.4f, -1}, .scale = {1.8f, 0, 0.1f}},
+        .lifetime = {0.25f, 0.45f},
+        .speed = {6, 12},
+        .size = {0.1f, 0.18f},
+        .color = Gradient(palette::Gold, palette::Cream),
+        .gravity = 14,
+        .facing = ParticleFacing::Velocity,
+        .stretch = 0.04f,
+    };
+    SceneObject& nitro = car.AddChild("Nitro", {0, 0.2f, -2.3f});
+    nitro.AddChild("Sparks").Add<ParticleSystem>(sparks);
+    return nitro.Add<ParticleSystem>(blaze);
+}
+
+Ref<Animator> AddAnimator(Ref<CarRig> rig) {
+    const Ref<ParticleSystem> nitro = AddNitro(rig->Object());
+    const auto showing = [=](std::function<Pose(float)> poseAt) {
+        return [=](float t) {
+            rig->pose = poseAt(t);
+            const bool isNoseUp = rig->pose.wheelie > 5;
+            if (isNoseUp != nitro->IsPlaying()) isNoseUp ? nitro->Play() : nitro->Stop();
+        };
+    };
+    const Ref<Animator> animator = rig->Object().Add<Animator>();
+    const auto addMove = [&](const char* trigger, float seconds, std::function<Pose(float)> poseAt) {
+        animator->AddState(
+            {.name = trigger, .duration = seconds, .pose = showing(poseAt), .trigger = trigger, .next = "Drive"});
+    };
+    animator->AddState({.name = "Drive", .loops = true, .pose = showing([](float) { return Pose{}; })});
+    animator->AddState({.name = "Parked",
+                        .loops = true,
+                        .pose = showing([](float) { return Pose{.driving = 0}; }),
+                        .flag = "CarStop",
+                        .next = "Drive"});
+    addMove("Powerup", kHopSeconds, Hop);
+    addMove("Sahlanma", kWheelieSeconds, Wheelie);
+    addMove("OvertakeLeft", kSwerveSeconds, [](float t) { return Swerve(-1, t); });
+    addMove("OvertakeRight", kSwerveSeconds, [](float t) { return Swerve(1, t); });
+    return animator;
+}
+
+/// A ring along the ground and a fountain of stars, and among them the new part's picture.
+void AddUpgradeBurst(merge::CarControl& car) {
+    SceneObject& burst = car.garageRotator->AddChild("UpgradeBurst", {0, 0.1f, 0});
+    car.upgradeParticle = burst.Add<ParticleSystem>(ParticleSettings{
+        .sprite = Sprite::Load("particles/ring"),
+        .bursts = {{1}, {1, 0.15f}},
+        .space = ParticleSpace::Local,
+        .lifetime = 0.55f,
+        .size = 9,
+        .color = palette::Gold,
+        .colorOverLife = Gradient::Fade(0, 0.4f),
+        .sizeOverLife = {{0, 0.3f}, {1, 1}},
+        .facing = ParticleFacing::Ground,
+    });
+    ParticleSettings fountain{
+        .sprite = Sprite::Load("particles/star"),
+        .bursts = {{26}},
+        .shape = {.radius = 1.3f, .angle = 50},
+        .space = ParticleSpace::Local,
+        .lifetime = {0.7f, 1.0f},
+        .speed = {5, 9},
+        .size = {0.25f, 0.5f},
+        .spin = {-200, 200},
+        .color = Gradient(palette::Gold, palette::Cream),
+        .gravity = 10,
+        .sizeOverLife = {{0, 0.3f}, {0.15f, 1}, {0.75f, 1}, {1, 0}},
+    };
+    burst.AddChild("Stars", kUp * 0.6f).Add<ParticleSystem>(fountain);
+
+    fountain.bursts = {{6}};
+    fountain.size = {0.9f, 1.2f};
+    fountain.spin = {-60, 60};
+    fountain.color = kWhite;
+    car.upgradeParticleMaterial = burst.AddChild("PartPictures", kUp * 0.9f);
+    car.upgradeParticleMaterial->Add<ParticleSystem>(fountain);
+}
+
+/// Marks that the rear tyres leave on the road, and a little dust.
+Ref<ParticleSystem> AddTyreTracks(SceneObject& car) {
+    const ParticleSettings mark{
+        .sprite = Sprite::Load("particles/soft"),
+        .playOnEnable = true,
+        .loop = true,
+        .rate = 45,
+        .shape = {.direction = -kForward},
+        .lifetime = 0.4f,
+        .speed = 14,
+        .size = 0.55f,
+        .color = palette::Ink.WithAlpha(0.22f),
+        .colorOverLife = Gradient::Fade(0, 0.2f),
+        .facing = ParticleFacing::Ground,
+        .aspect = 2.6f,
+    };
+    const ParticleSettings dust{
+        .sprite = Sprite::Load("particles/smoke"),
+        .playOnEnable = true,
+        .loop = true,
+        .rate = 9,
+        .shape = {.angle = 8, .direction = {0, 0.1f, -1}},
+        .lifetime = {0.3f, 0.45f},
+        .speed = {5, 7},
+        .size = {0.5f, 0.8f},
+        .rotation = {0, 360},
+        .color = kWhite.WithAlpha(0.25f),
+        .colorOverLife = Gradient::Fade(0.15f, 0.3f),
+        .sizeOverLife = {{0, 0.4f}, {1, 1}},
+    };
+    SceneObject& tracks = car.AddChild("TyreTracks", {0, 0.03f, -kAxleZ - 0.4f});
+    for (const float x : {-kWheelX, kWheelX}) {
+        SceneObject& tyre = tracks.AddChild("Mark", kRight * x);
+        tyre.Add<ParticleSystem>(mark);
+        tyre.AddChild("Dust", kUp * 0.2f).Add<ParticleSystem>(dust);
+    }
+    // It emits nothing itself, and starts and stops those below it.
+    return tracks.Add<ParticleSystem>(ParticleSettings{.playOnEnable = true, .loop = true});
+}
+
+}  // namespace
+
+Ref<merge::CarControl> AddShowroomCar(SceneObject& parent) {
+    SceneObject& root = parent.AddChild("ShowroomCar");
+    const auto car = root.Add<merge::CarControl>();
+    car->garageRotator = root.AddChild("Rotator");
+    const Ref<CarRig> rig = car->garageRotator->Add<CarRig>();
+
+    const CarModel& model = rig->Model();
+    car->bodyList = model.bodies;
+    car->tiersList = model.WheelAnchors();
+    car->stickers = model.stickers;
+    car->underlights = model.underglows;
+    car->carMats = GaragePaints();
+    car->defaultCarMats = StockPaints();
+    car->EngineParticleList = ExhaustFlames();
+    car->engineUpgradeParticle = ExhaustBackfire();
+
+    car->anim = AddAnimator(rig);
+    car->prtclLastik = AddTyreTracks(*car->garageRotator);
+    AddUpgradeBurst(*car);
+    return car;
+}
+
+}  // namespace content
