@@ -26,7 +26,8 @@ void AddOffers(merge::GarageItem& item, SceneObject& cell) {
     // With no location it plays for this cell alone.
     item._skipItUsedParticle = SkipItSpent(cell, {.size = 130}, "");
 
-    item.itemRequriedTxt = Label(cell, "Requirement", slot, {.size = font::Small, .color = palette::Steel, .wrap = true, .plain = true});
+    item.itemRequriedTxt =
+        Label(cell, "Requirement", slot, {.size = font::Small, .color = palette::Steel, .wrap = true, .plain = true});
     item.tick = Picture(cell, "Tick", {.y = 72, .size = 84, .anchor = anchor::Bottom}, "icons/tick")->Object();
     item.tick->SetActive(false);
 }
@@ -43,15 +44,18 @@ Ref<merge::GarageItem> BuildCell(SceneObject& cell) {
     item->itemImage = Picture(cell, "Picture", {.y = 76, .width = 200, .height = 138}, "");
     item->itemImage->preserveAspect = true;
     item->itemName = Label(cell, "Name", {.y = -10, .width = -24, .height = 46}, {.size = 36});
-    item->locked = Picture(cell, "Lock", {.x = -44, .y = -44, .size = 64, .anchor = anchor::TopRight}, "icons/lock")->Object();
-    item->equipBorder = Picture(cell, "Border", {}, shapes::Frame(kCellRadius, 9), {.color = palette::Gold, .stretch = true})->Object();
+    item->locked =
+        Picture(cell, "Lock", {.x = -44, .y = -44, .size = 64, .anchor = anchor::TopRight}, "icons/lock")->Object();
+    item->equipBorder =
+        Picture(cell, "Border", {}, shapes::Frame(kCellRadius, 9), {.color = palette::Gold, .stretch = true})->Object();
     item->equipBorder->SetActive(false);
     AddOffers(*item, cell);
     return item;
 }
 
 SceneObject& AddShelf(SceneObject& screen, std::string name) {
-    SceneObject& shelf = Group(screen, std::move(name), {.y = 410, .height = 2 * kCellSize.y + 14, .anchor = anchor::Bottom});
+    SceneObject& shelf =
+        Group(screen, std::move(name), {.y = 410, .height = 2 * kCellSize.y + 14, .anchor = anchor::Bottom});
     const auto grid = shelf.Add<ui::GridLayout>();
     grid->cellSize = kCellSize;
     grid->spacing = {14, 14};
@@ -60,7 +64,8 @@ SceneObject& AddShelf(SceneObject& screen, std::string name) {
 }
 
 Ref<ui::Button> AddTab(SceneObject& screen, std::string name, float x, std::string text) {
-    return Tab(screen, std::move(name), {.x = x, .y = kPanelTop, .anchor = anchor::Bottom}, {.text = std::move(text)}).button;
+    return Tab(screen, std::move(name), {.x = x, .y = kPanelTop, .anchor = anchor::Bottom}, {.text = std::move(text)})
+        .button;
 }
 
 }  // namespace
@@ -84,10 +89,13 @@ Ref<merge::GarageCanvas> AddGarageScreen(SceneObject& parent) {
     canvas->tabHiglightColor = kTabChosen;
     canvas->tabDefaultColor = kTabIdle;
 
-    canvas->preview = Pill(screen, "Preview", {.y = kPanelTop + 118, .width = 250, .height = 66, .anchor = anchor::Bottom},
-                           {.text = "PREVIEW", .color = palette::Gold}).root;
+    canvas->preview =
+        Pill(screen, "Preview", {.y = kPanelTop + 118, .width = 250, .height = 66, .anchor = anchor::Bottom},
+             {.text = "PREVIEW", .color = palette::Gold})
+            .root;
     canvas->preview->SetActive(false);
-    CloseButton(screen, {.x = 80, .y = -84, .anchor = anchor::TopLeft}).button->onClick.Add(canvas, &merge::GarageCanvas::CloseGarageCanvas);
+    CloseButton(screen, {.x = 80, .y = -84, .anchor = anchor::TopLeft})
+        .button->onClick.Add(canvas, &merge::GarageCanvas::CloseGarageCanvas);
     return canvas;
 }
 

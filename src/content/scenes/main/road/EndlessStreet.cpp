@@ -23,9 +23,10 @@ constexpr float kSeenAhead = 480;
 Ref<Animator> AddScroll(SceneObject& object, int blocks) {
     const float period = blocks * kBlockLength;
     const Ref<Animator> animator = object.Add<Animator>();
-    animator->AddState({.name = "Scroll", .duration = period / kBaseSpeed, .loops = true, .pose = [&object, period](float t) {
-                            object.SetLocalPosition({0, 0, -period * t});
-                        }});
+    animator->AddState(
+        {.name = "Scroll", .duration = period / kBaseSpeed, .loops = true, .pose = [&object, period](float t) {
+             object.SetLocalPosition({0, 0, -period * t});
+         }});
     return animator;
 }
 
@@ -33,7 +34,8 @@ Ref<Animator> AddScroll(SceneObject& object, int blocks) {
 void Tile(SceneObject& parent, const std::vector<MeshPtr>& meshes) {
     const float end = kSeenAhead + Count(meshes) * kBlockLength;
     for (int i = 0; i * kBlockLength - kSeenBehind < end; ++i)
-        parent.AddChild("Block", kForward * (i * kBlockLength - kSeenBehind)).Add<MeshRenderer>(meshes[i % meshes.size()]);
+        parent.AddChild("Block", kForward * (i * kBlockLength - kSeenBehind))
+            .Add<MeshRenderer>(meshes[i % meshes.size()]);
 }
 
 /// A hidden child that `fill` builds the first time that it is shown.
@@ -70,7 +72,8 @@ std::vector<Ref<SceneObject>> AddEndlessStreet(SceneObject& parent) {
             AddCityDrift(object, city, {30, 20, 30})->settings.velocity.z -= kBaseSpeed / 3;
         }));
 
-        SceneObject& road = AddUnbuilt(roads, id, [city](SceneObject& object) { Tile(object, {StreetOfCity(city).road}); });
+        SceneObject& road =
+            AddUnbuilt(roads, id, [city](SceneObject& object) { Tile(object, {StreetOfCity(city).road}); });
         road.Add<WhenShown>([city] { ApplyCityAtmosphere(city); });
         AddScroll(road, 1);
         manager->roads.emplace_back(road);

@@ -55,7 +55,8 @@ Ref<merge::EnemyRank> AddRivalSign(SceneObject& rival) {
     rank->randomCountry = people->countries;
 
     rank->countryImage = Picture(sign, "Flag", {.x = -100, .y = 46, .width = 82, .height = 58}, "flags/flag_0");
-    rank->nameTxt = Label(sign, "Name", {.x = 60, .y = 46, .width = 210, .height = 70}, {.size = 56, .align = anchor::Left});
+    rank->nameTxt =
+        Label(sign, "Name", {.x = 60, .y = 46, .width = 210, .height = 70}, {.size = 56, .align = anchor::Left});
     rank->rankTxt = AddRankPill(sign, {.y = -38, .width = 250, .height = 78}, kWhite);
     return rank;
 }

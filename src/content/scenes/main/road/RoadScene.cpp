@@ -24,20 +24,21 @@ private:
 };
 
 Ref<ParticleSystem> AddWind(SceneObject& lane) {
-    return lane.AddChild("Wind", {0, 2.2f, 16}).Add<ParticleSystem>(ParticleSettings{
-        .sprite = Sprite::Load("particles/streak"),
-        .playOnEnable = true,
-        .loop = true,
-        .rate = 12,
-        .shape = {.kind = EmitterShape::Box, .direction = -kForward, .scale = {11, 3.6f, 6}},
-        .lifetime = 0.6f,
-        .speed = {36, 46},
-        .size = {0.1f, 0.16f},
-        .color = kWhite.WithAlpha(0.55f),
-        .colorOverLife = Gradient::Fade(0.3f, 0.7f),
-        .facing = ParticleFacing::Velocity,
-        .stretch = 0.07f,
-    });
+    return lane.AddChild("Wind", {0, 2.2f, 16})
+        .Add<ParticleSystem>(ParticleSettings{
+            .sprite = Sprite::Load("particles/streak"),
+            .playOnEnable = true,
+            .loop = true,
+            .rate = 12,
+            .shape = {.kind = EmitterShape::Box, .direction = -kForward, .scale = {11, 3.6f, 6}},
+            .lifetime = 0.6f,
+            .speed = {36, 46},
+            .size = {0.1f, 0.16f},
+            .color = kWhite.WithAlpha(0.55f),
+            .colorOverLife = Gradient::Fade(0.3f, 0.7f),
+            .facing = ParticleFacing::Velocity,
+            .stretch = 0.07f,
+        });
 }
 
 void AddEngineControl(SceneObject& parent) {
