@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "core/assets/IntListSO.h"
+#include "core/records/ItemsData.h"
+#include "merge/Prelude.h"
+
+namespace merge {
+
+/// A quarter off, rounded down.
+int DiscountedPrice(int price);
+
+/// The list price of the next tile. Past the end of the list, its last entry is asked again.
+int NextTilePrice(const core::IntListSO& prices, int boughtTiles);
+
+/// "FREE", or the price in metric form.
+std::string PriceText(int price);
+
+/// Whether the player's coins cover a price as its text shows it, which is what is charged.
+bool CanAfford(int price);
+void Charge(int price, const std::string& category, const std::string& source);
+
+/// What the car lacks for the box upgrade, such as "ENGINE Level 4 Required"; empty when it lacks nothing.
+std::string BoxRequirement(const core::ItemsData& items, int boxLevel);
+
+}  // namespace merge
