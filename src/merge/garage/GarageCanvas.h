@@ -25,8 +25,6 @@ public:
     /// Shown while the car wears a look that isn't owned.
     Ref<SceneObject> preview;
 
-    GarageCanvas() { canvasID = core::CanvasID::Garage; }
-
     void OnOpen() override;
     void OnClose() override;
 

@@ -3,7 +3,6 @@
 #include "content/models/workshop/Workshop.h"
 #include "content/scenes/main/garage/GarageScreen.h"
 #include "content/widgets/Widgets.h"
-#include "core/screens/CanvasManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "merge/garage/GarageButtonComponent.h"
@@ -78,9 +77,13 @@ Ref<merge::GarageButtonComponent> AddGarageButton(SceneObject& hud) {
 
 }  // namespace
 
-GarageScene AddGarageScene(const RoadScene& road, core::CanvasManager& screens, SceneObject& hud) {
-    screens.Canvases.push_back(AddGarageScreen(screens.Object()));
-    return {.manager = AddGarageManager(road), .button = AddGarageButton(hud)};
+void AddGarageScene(MainScene& scene, const RoadScene& road) {
+    AddGarageScreen(scene);
+    const auto manager = AddGarageManager(road);
+    const auto button = AddGarageButton(*scene.hud);
+    manager->_garageButtonComponent = button;
+    manager->_mergeGame = button->_mergeGame = scene.mergeGame;
+    manager->_bin = button->_bin = scene.bin;
 }
 
 }  // namespace content

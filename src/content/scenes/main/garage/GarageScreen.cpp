@@ -5,6 +5,7 @@
 #include "content/widgets/Widgets.h"
 #include "engine/config/Configs.h"
 #include "engine/ui/GridLayout.h"
+#include "merge/garage/GarageCanvas.h"
 #include "merge/garage/GarageItem.h"
 
 namespace content {
@@ -70,10 +71,9 @@ Ref<ui::Button> AddTab(SceneObject& screen, std::string name, float x, std::stri
 
 }  // namespace
 
-Ref<merge::GarageCanvas> AddGarageScreen(SceneObject& parent) {
-    SceneObject& screen = Screen(parent, "GarageCanvas", kSortOrder);
-    screen.SetActive(false);
-    const auto canvas = screen.Add<merge::GarageCanvas>();
+void AddGarageScreen(MainScene& scene) {
+    const auto canvas = scene.AddScreen<merge::GarageCanvas>("GarageCanvas", core::CanvasID::Garage, kSortOrder);
+    SceneObject& screen = canvas->Object();
     canvas->items = Configs::Load<core::GarageItemListSO>("GarageItems");
     canvas->itemTemplate = {"GarageItem", BuildCell};
 
@@ -96,7 +96,6 @@ Ref<merge::GarageCanvas> AddGarageScreen(SceneObject& parent) {
     canvas->preview->SetActive(false);
     CloseButton(screen, {.x = 80, .y = -84, .anchor = anchor::TopLeft})
         .button->onClick.Add(canvas, &merge::GarageCanvas::CloseGarageCanvas);
-    return canvas;
 }
 
 }  // namespace content

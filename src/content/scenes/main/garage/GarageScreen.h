@@ -1,12 +1,10 @@
 #pragma once
 
-#include "merge/garage/GarageCanvas.h"
-
-#include "content/Prelude.h"
+#include "content/scenes/main/MainScene.h"
 
 namespace content {
 
-/// Adds the garage's screen, hidden.
-Ref<merge::GarageCanvas> AddGarageScreen(SceneObject& parent);
+/// Adds the garage's screen: three tabs of cosmetics under the car.
+void AddGarageScreen(MainScene& scene);
 
 }  // namespace content
