@@ -5,6 +5,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 #include "content/templates/LeaderboardTemplate.h"
+#include "content/templates/track/TrackResources.h"
 #include "engine/scene/Scenes.h"
 
 namespace content {
@@ -12,6 +13,7 @@ namespace content {
 void DefineContent() {
     DefineSprites();
     DefineSounds();
+    DefineTrackResources();
 
     // The loading screen asks for the first three by index.
     Scenes::Define("BootScene", BuildBootScene);

@@ -1,13 +1,14 @@
 #include "engine/spline/MeshAlongSpline.h"
 
+#include "engine/platform/Error.h"
+
 namespace engine {
 namespace {
 
 using Mode = SplineMeshChannel::Mode;
 
-/// One copy of the channel's mesh, scaled and turned.
-Mesh Shaped(const SplineMeshChannel& channel) {
-    Mesh mesh = *channel.mesh;
+/// One copy, scaled and turned.
+Mesh Shaped(Mesh mesh, const SplineMeshChannel& channel) {
     const Quat rotation = Euler(channel.rotation);
     for (Vertex& vertex : mesh.vertices) {
         vertex.position = rotation * (vertex.position * channel.scale);
@@ -33,38 +34,44 @@ Vertex Placed(Vertex vertex, const SplineSample& frame, Vec3 offset) {
     return vertex;
 }
 
-void AppendSwept(Mesh& target, const Mesh& piece, const SplinePath& path, double from, double to, Vec3 offset) {
+void AppendSwept(Mesh& target, const Mesh& piece, const SplinePath& path, double from, double to, Vec3 offset,
+                 float bankedWidth) {
     const auto [back, front] = std::ranges::minmax(piece.vertices, {}, [](const Vertex& v) { return v.position.z; });
     for (const Vertex& vertex : piece.vertices) {
         const float along = InverseLerp(back.position.z, front.position.z, vertex.position.z);
         const SplineSample frame = path.Evaluate(std::lerp(from, to, double{along}));
-        target.vertices.push_back(Placed(vertex, frame, offset + Vec3(Vec2(vertex.position), 0)));
+        const Vec3 across = offset + Vec3(Vec2(vertex.position), 0);
+        target.vertices.push_back(Placed(vertex, std::abs(across.x) > bankedWidth ? Upright(frame) : frame, across));
     }
 }
 
-void AppendRigid(Mesh& target, const Mesh& piece, SplineSample frame, Vec3 offset, bool isUpright) {
-    frame.position = frame.Offset(offset);
-    if (isUpright) frame = Upright(frame);
-    for (const Vertex& vertex : piece.vertices) target.vertices.push_back(Placed(vertex, frame, vertex.position));
+void AppendRigid(Mesh& target, const Mesh& piece, const SplineSample& frame, Vec3 offset) {
+    for (const Vertex& vertex : piece.vertices)
+        target.vertices.push_back(Placed(vertex, frame, offset + vertex.position));
 }
 
 }  // namespace
 
 void AppendAlongSpline(Mesh& target, const SplinePath& path, const SplineMeshChannel& channel, Vec3 offset) {
-    if (!channel.mesh || channel.mesh->vertices.empty()) return;
+    std::vector<Mesh> pieces;
+    for (const MeshPtr& mesh : channel.meshes) pieces.push_back(mesh ? Shaped(*mesh, channel) : Mesh());
+    if (pieces.empty()) return;
 
-    const Mesh piece = Shaped(channel);
     offset += Vec3(channel.offset, 0);
     for (int copy = 0; copy < channel.count; ++copy) {
+        const Mesh& piece = At(pieces, copy % Count(pieces));
+        if (piece.vertices.empty()) continue;
+
         const auto first = static_cast<std::uint32_t>(target.vertices.size());
         for (const std::uint32_t index : piece.indices) target.indices.push_back(first + index);
 
         const double from = static_cast<double>(copy) / channel.count;
         const double to = static_cast<double>(copy + 1) / channel.count;
         if (channel.mode == Mode::Sweep) {
-            AppendSwept(target, piece, path, from, to, offset);
+            AppendSwept(target, piece, path, from, to, offset, channel.bankedWidth);
         } else {
-            AppendRigid(target, piece, path.Evaluate((from + to) / 2), offset, channel.mode == Mode::Stand);
+            const SplineSample middle = path.Evaluate((from + to) / 2);
+            AppendRigid(target, piece, channel.mode == Mode::Stand ? Upright(middle) : middle, offset);
         }
     }
 }

@@ -88,7 +88,7 @@ MeshPtr FloorTriangle() {
 
 TEST(MeshAlongSpline, SweptCopiesJoinAndRepeatedOnesKeepTheirShape) {
     Mesh swept;
-    AppendAlongSpline(swept, Circle(), {.mesh = FloorTriangle(), .count = 4}, {10, 0, 0});
+    AppendAlongSpline(swept, Circle(), {.meshes = {FloorTriangle()}, .count = 4}, {10, 0, 0});
     ASSERT_EQ(swept.TriangleCount(), 4);
     EXPECT_THAT(swept.vertices[0].position, IsNear({0, 0, 90}, 0.1f));
     EXPECT_THAT(swept.vertices[2].position, IsNear({88, 0, 0}, 0.3f));
@@ -96,7 +96,7 @@ TEST(MeshAlongSpline, SweptCopiesJoinAndRepeatedOnesKeepTheirShape) {
 
     Mesh repeated;
     AppendAlongSpline(repeated, Straight(),
-                      {FloorTriangle(), SplineMeshChannel::Mode::Repeat, 2, {0, 3}, {}, /*scale=*/{-1, 1, 1}});
+                      {{FloorTriangle()}, SplineMeshChannel::Mode::Repeat, 2, {0, 3}, {}, /*scale=*/{-1, 1, 1}});
     EXPECT_THAT(repeated.vertices[5].position, IsNear({-2, 3, 76}));
     const auto corner = [&](int i) { return repeated.vertices[repeated.indices[i]].position; };
     EXPECT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0) << "a mirrored copy still faces up";
