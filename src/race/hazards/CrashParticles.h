@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+
+#include "core/pools/ObjectPoolService.h"
+#include "race/hud/RaceCrashParticlesView.h"
+
+namespace race {
+
+/// The crash sparks that one controller has borrowed from the scene's pool.
+class CrashParticles {
+public:
+    void UsePoolOf(const core::ObjectPoolService& service);
+
+    /// With a `carrier`, they move with it.
+    void Spawn(Vec3 position, Ref<SceneObject> carrier = nullptr);
+    void ReturnOlderThan(float seconds);
+
+private:
+    Ref<core::ObjectPoolBase<RaceCrashParticlesView>> _crashParticlesPool;
+    std::map<Ref<RaceCrashParticlesView>, double> _particleSpawnTimesByParticles;
+};
+
+}  // namespace race

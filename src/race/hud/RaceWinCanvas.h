@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include "race/flow/RaceCarProfile.h"
+
+namespace core {
+class WinLoseEnemyDataHolder;
+struct IntListSO;
+struct Money;
+}  // namespace core
+
+namespace engine::ui {
+class Label;
+}
+
+namespace merge {
+class UIMoneyEffect;
+}
+
+namespace race {
+
+/// The screen that ends a race. It shows the ranking and the prize, pays it, reports the result and leaves.
+class RaceWinCanvas : public Component {
+public:
+    /// With whether the player won.
+    static inline StaticEvent<bool> OnFinishPanelOpen;
+    static inline StaticEvent<> OnWinCupOpen;
+
+    /// The player's row. Its child 3 is the rank label, and the first child of its child 4 the level label.
+    Ref<SceneObject> playerOrderObject;
+    /// The rivals' rows, which are siblings of the player's, in order.
+    std::vector<Ref<core::WinLoseEnemyDataHolder>> holders;
+    std::vector<Ref<SceneObject>> cups;
+    /// A particle effect for each cup.
+    std::vector<Ref<SceneObject>> cupsStars;
+    Ref<ui::Label> prizeTxt;
+    Ref<ui::Label> money_TXT;
+    Ref<merge::UIMoneyEffect> _UIMoneyEffect;
+    Ref<SceneObject> _newTileObject;
+    Ref<SceneObject> _moneyRewardObject;
+    Ref<SceneObject> _youGotRewardObject;
+    Ref<SceneObject> WinBackground;
+    Ref<SceneObject> LoseBackground;
+    Ref<SceneObject> winParticle;
+    /// The prize for first place, by mission.
+    std::shared_ptr<core::IntListSO> winPrizes;
+
+    /// Set by `SetRankingList`.
+    int playerFinishPosition = 0;
+    /// When set, it is called with whether the player won in place of the switch to the merge scene.
+    std::function<void(bool)> leaveRace;
+
+    void SetParticleOpen(int place);
+    void SetWinOrLoseBackground(int place);
+    void SetYouGotRewardOpen(int place);
+    void SetRewardMoneyObjectOpen(int place);
+    void SetNewTileOpen(int place);
+    /// Rivals that have not finished come last.
+    void SetRankingList(int finishedCount, int place, const RaceProfiles& profiles, const RacePlaces& podiumPositions);
+    void OnOpenWinCanvas();
+
+    /// Pays the prize, if there is one, and closes. Only the first call counts.
+    void NoThanks_OnClicked();
+
+    int CalculatePrizeMoney() const;
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+
+    void ObserverLoadMoney(const core::Money& money);
+    void ShowPlayerRow(int place);
+    Routine ShowCups();
+    void CloseWinCanvas();
+
+    bool isInteractable = true;
+    std::int64_t coin = 0;
+};
+
+}  // namespace race
