@@ -71,8 +71,8 @@ void DrawWorkshop(ContactSheet& sheet) {
     Dress(car, {.body = 0, .wheels = 0});
     car.bodies[0]->Child(0).SetActive(true);
 
-    sheet.Look({9, 3.8f, 1.5f}, {0, 1.2f, 0}, 50);
-    sheet.ShootAndKeep("from the side");
+    sheet.Look({6.6f, 3.5f, -7.2f}, {0, 1.2f, 0}, 50);
+    sheet.ShootAndKeep("from the corner");
     sheet.Look({3, 3.6f, -7.5f}, {0, 1.2f, 1}, 65);
     sheet.ShootAndKeep("towards the exit");
     workshop.entryDoor->SetLocalPosition({0, 0, 0.0316f});

@@ -13,8 +13,11 @@ namespace {
 
 using namespace workshop_props;
 
-constexpr float kDoorHalfWidth = kWorkshopDoorSize.x / 2;
-constexpr float kDoorHeight = kWorkshopDoorSize.y;
+constexpr float kDoorLeft = kWorkshopDoorway.min.x;
+constexpr float kDoorRight = kDoorLeft + kWorkshopDoorway.size.x;
+constexpr float kDoorHeight = kWorkshopDoorway.size.y;
+/// The walls go this far under the floor, to meet whatever the workshop stands on.
+constexpr float kFooting = -0.2f;
 constexpr float kWallThickness = 0.5f;
 /// High enough to hide a raised door.
 constexpr float kFacadeHeight = 8.4f;
@@ -31,7 +34,7 @@ Shape Plate(float left, float right, float bottom, float top) {
 }
 
 /// A stretch of inner wall, from `bottom` up.
-Shape InnerWall(float left, float right, float bottom = -0.05f) {
+Shape InnerWall(float left, float right, float bottom = kFooting) {
     const struct {
         float top;
         Color low, high;
@@ -65,51 +68,51 @@ Shape DoorFrame() {
                   {at, kWallThickness / 2});
     };
     const int rows = static_cast<int>(kDoorHeight / kBlock);
-    const float x = kDoorHalfWidth + kBlock / 2;
-    for (int i = 0; i < rows; ++i) addBlock(i, {x, kBlock * (i + 0.5f)});
-    for (int i = 0; x - kBlock * i > 0; ++i) addBlock(rows + i, {x - kBlock * i, kDoorHeight + kBlock / 2});
-    return frame.Mirror();
+    const int columns = static_cast<int>((kDoorRight - kDoorLeft) / kBlock) + 2;
+    for (int i = 0; i < rows; ++i)
+        for (const float x : {kDoorLeft - kBlock / 2, kDoorRight + kBlock / 2}) addBlock(i, {x, kBlock * (i + 0.5f)});
+    for (int i = 0; i < columns; ++i) addBlock(rows + i, {kDoorLeft + kBlock * (i - 0.5f), kDoorHeight + kBlock / 2});
+    return frame;
 }
 
 /// The wall ahead of the car, inside and out. Its mirror image is the one behind.
 Shape DoorWall() {
     const float left = kWorkshopMin.x;
     const float right = kWorkshopMax.x;
-    Shape wall = InnerWall(left, -kDoorHalfWidth).Add(InnerWall(kDoorHalfWidth, right));
-    wall.Add(InnerWall(-kDoorHalfWidth, kDoorHalfWidth, kDoorHeight)).Add(DoorFrame());
-    wall.Add(Bunting(16), {2, 5.6f, 0});
-    wall.Add(ToolChest(palette::Red), {-4.8f, 0, 0}).Add(TyreStack(3), {4.4f, 0, 0});
-    wall.Add(Barrel(palette::Blue), {5.6f, 0, 0});
+    Shape wall = InnerWall(left, kDoorLeft).Add(InnerWall(kDoorRight, right));
+    wall.Add(InnerWall(kDoorLeft, kDoorRight, kDoorHeight)).Add(DoorFrame());
+    wall.Add(Bunting(12), {1.6f, 5.5f, 0}).Add(TyreRack(), {-3.7f, 0, 0});
 
-    Shape facade = Plate(left, -kDoorHalfWidth, 0, kDoorHeight).Add(Plate(kDoorHalfWidth, right, 0, kDoorHeight));
+    Shape facade = Plate(left, kDoorLeft, kFooting, kDoorHeight).Add(Plate(kDoorRight, right, kFooting, kDoorHeight));
     facade.Paint(Baked(Color::Hex(0x4a5cab)));
     facade.Add(Plate(left, right, kDoorHeight, kFacadeHeight).Paint(Baked(palette::Slate)));
-    facade.Flip().Add(NeonSign(), {0, 6.2f, 0.1f}, {0, 180, 0}, 1.7f);
+    facade.Flip().Add(NeonSign(), {(left + right) / 2, 6.4f, 0.1f}, {0, 180, 0}, 1.7f);
     facade.Add(BoxBetween({left, kFacadeHeight, -0.6f}, {right, kFacadeHeight + 0.4f, 0.3f}).Paint({palette::Orange}));
     return wall.Add(facade, {0, 0, kWallThickness}).Move({0, 0, kWorkshopMax.z});
 }
 
-/// What the garage's camera sees behind the car.
+/// The wall on the car's left. The garage's camera sees the end of it that is ahead.
 Shape DisplayWall() {
-    Shape wall = InnerWall(kWorkshopMin.z, kWorkshopMax.z).Add(Pillar().Move({6.6f, 0, 0}).Mirror());
-    wall.Add(NeonSign(), {-1, 3.7f, 0}, {}, 0.9f).Add(Bunting(12), {0, 5.2f, 0});
-    wall.Add(Workbench(), {-1, 0, 0}).Add(TyreRack(), {-4.1f, 0, 0}).Add(PaintShelf(), {3.9f, 0, 0});
-    return wall.Add(ToolChest(palette::Red), {1.7f, 0, 0}).Add(Barrel(palette::Green), {-5.8f, 0, 0});
+    Shape wall = InnerWall(kWorkshopMin.z, kWorkshopMax.z).Add(Pillar().Row(2, {-6, 0, 0}), {-0.4f, 0, 0});
+    wall.Add(NeonSign(), {4.6f, 3.7f, 0}, {}, 0.95f).Add(Bunting(16), {1.4f, 5.3f, 0});
+    wall.Add(Workbench(), {4.6f, 0, 0}).Add(ToolChest(palette::Red), {7.3f, 0, 0}).Add(PaintShelf(), {1.6f, 0, 0});
+    return wall.Add(Barrel(palette::Green), {-1.6f, 0, 0}).Add(TyreStack(3), {-2.8f, 0, 0});
 }
 
 Shape Floor() {
-    constexpr int kTiles = 12;
-    const Vec2 tile = Vec2(kWorkshopMax.x - kWorkshopMin.x, kWorkshopMax.z - kWorkshopMin.z) / float{kTiles};
+    constexpr int kColumns = 10;
+    constexpr int kRows = 14;
+    const Vec2 tile{(kWorkshopMax.x - kWorkshopMin.x) / kColumns, (kWorkshopMax.z - kWorkshopMin.z) / kRows};
     Shape floor;
-    for (int row = 0; row < kTiles; ++row)
-        for (int column = 0; column < kTiles; ++column) {
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
             const Vec2 center = Vec2(kWorkshopMin.x, kWorkshopMin.z) + (Vec2(column, row) + 0.5f) * tile;
             const Color color = Color::Hex((row + column) % 2 == 0 ? 0x6476b8 : 0x5363a3);
             floor.Add(Patch(RectangleOutline(center, tile)).Paint(Baked(color)));
         }
     // A pool of light lies round the car.
     floor.Edit([](Vertex& corner) {
-        corner.color = corner.color.Shaded(Lerp(1.15f, 0.6f, glm::length(corner.position) / 9));
+        corner.color = corner.color.Shaded(Lerp(1.2f, 0.75f, glm::length(corner.position) / 9));
     });
 
     constexpr int kRound = 40;
@@ -136,17 +139,18 @@ Shape Room() {
 Shape DoorLeaf() {
     constexpr int kSlats = 8;
     constexpr int kWindowSlat = 5;
+    const float halfWidth = (kDoorRight - kDoorLeft) / 2;
     const float slatHeight = kDoorHeight / kSlats;
     Shape leaf;
     for (int i = 0; i < kSlats; ++i) {
         const Color color = i == 0 ? palette::Orange : palette::Mist;
-        Shape slat = Plate(-kDoorHalfWidth, kDoorHalfWidth, slatHeight * i, slatHeight * (i + 1));
+        Shape slat = Plate(-halfWidth, halfWidth, slatHeight * i, slatHeight * (i + 1));
         leaf.Add(slat.Paint(Baked(color)).Gradient(Color::Hex(0x9fabd4), kWhite));
     }
     const Shape window =
-        Plate(-2.6f, -1.6f, 0.08f, slatHeight - 0.08f).Row(4, {1.4f, 0, 0}).Paint(Baked(palette::Blue));
+        Plate(-4.25f, -3.25f, 0.08f, slatHeight - 0.08f).Row(6, {1.5f, 0, 0}).Paint(Baked(palette::Blue));
     leaf.Add(window, {0, slatHeight * kWindowSlat, -0.02f});
-    return leaf.Move({0, 0, -0.05f}).Radial(2);
+    return leaf.Move({0, 0, -0.05f}).Radial(2).Move({kDoorLeft + halfWidth, 0, 0});
 }
 
 Ref<SceneObject> AddDoor(SceneObject& parent, const std::string& name, float side) {

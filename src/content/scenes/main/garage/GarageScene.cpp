@@ -13,10 +13,11 @@ namespace {
 
 using namespace widgets;
 
-constexpr float kComesFromZ = 150;
-constexpr float kLeavesToZ = -45;
+constexpr float kComesFromZ = 170;
+constexpr float kLeavesToZ = -25;
 
-/// While the camera is between the workshop's doors, swaps the street and its light for the workshop's own.
+/// While the camera is between the workshop's doors, lights the scene as the workshop does, and for as long as the
+/// visit lasts hides the street.
 class Indoors final : public Component {
 public:
     explicit Indoors(std::vector<Ref<SceneObject>> outdoors) : _outdoors(std::move(outdoors)) {}
@@ -24,13 +25,11 @@ public:
 private:
     void OnLateUpdate() override {
         const float z = Object().InverseTransformPoint(Camera::Main()->Object().Position()).z;
-        SetInside(z > kWorkshopMin.z && z < kWorkshopMax.z);
-    }
-
-    void SetInside(bool isInside) {
-        if (isInside == std::exchange(_isInside, isInside)) return;
-        for (const Ref<SceneObject>& object : _outdoors) object->SetActive(!isInside);
-        std::swap(RenderSettings::Current().lighting, _otherLighting);
+        const bool isInside = z > kWorkshopMin.z && z < kWorkshopMax.z;
+        if (isInside != std::exchange(_isInside, isInside))
+            std::swap(RenderSettings::Current().lighting, _otherLighting);
+        const bool isVisiting = isInside && merge::GarageManager::Instance().opened;
+        for (const Ref<SceneObject>& object : _outdoors) object->SetActive(!isVisiting);
     }
 
     std::vector<Ref<SceneObject>> _outdoors;

@@ -1,5 +1,6 @@
 #include "content/scenes/main/garage/GarageScreen.h"
 
+#include "content/scenes/main/MainLayout.h"
 #include "content/sprites/Shapes.h"
 #include "content/widgets/SkipIts.h"
 #include "content/widgets/Widgets.h"
@@ -13,7 +14,6 @@ namespace {
 
 using namespace widgets;
 
-constexpr int kSortOrder = 20;
 constexpr float kPanelTop = 810;
 constexpr Vec2 kCellSize{246, 312};
 constexpr float kCellRadius = 30;
@@ -72,7 +72,8 @@ Ref<ui::Button> AddTab(SceneObject& screen, std::string name, float x, std::stri
 }  // namespace
 
 void AddGarageScreen(MainScene& scene) {
-    const auto canvas = scene.AddScreen<merge::GarageCanvas>("GarageCanvas", core::CanvasID::Garage, kSortOrder);
+    const auto canvas =
+        scene.AddScreen<merge::GarageCanvas>("GarageCanvas", core::CanvasID::Garage, main_layout::order::Panels);
     SceneObject& screen = canvas->Object();
     canvas->items = Configs::Load<core::GarageItemListSO>("GarageItems");
     canvas->itemTemplate = {"GarageItem", BuildCell};

@@ -11,8 +11,8 @@
 namespace content {
 namespace {
 
-/// Puts a lane line between the two lanes that the car uses, and the asphalt just under the garage's floor.
-constexpr Vec3 kStreetOffset{-4.02f, -0.04f, 0};
+/// Puts a lane line between the two lanes that the car uses, and even the kerbs under the garage's floor.
+constexpr Vec3 kStreetOffset{0.85f, -0.16f, 0};
 /// Metres a second at an animation speed of 1.
 constexpr float kBaseSpeed = 28;
 /// The street always covers this much behind and ahead of the car, which is beyond every city's fog.

@@ -48,7 +48,7 @@ Ref<ui::Label> AddRankPill(SceneObject& sign, const Box& box, Color textColor) {
 }
 
 Ref<merge::EnemyRank> AddRivalSign(SceneObject& rival) {
-    SceneObject& sign = AddSign(rival, "RivalSign", {320, 170}, 2.7f, 2.7f);
+    SceneObject& sign = AddSign(rival, "RivalSign", {320, 170}, 2.3f, 2.55f);
     const auto people = Configs::Load<Velloc::FakeLeaderboard::LeaderBoardData>("LeaderBoardData");
     const auto rank = sign.Add<merge::EnemyRank>();
     for (const auto& name : Split(people->usernamesText, '\n')) rank->randomName.emplace_back(name);
@@ -84,10 +84,10 @@ std::vector<Ref<SceneObject>> AddOvertakes(SceneObject& parent, Ref<merge::CarCo
     manager->zPos = kPassedZ;
     for (const float x : kLaneXs) manager->spawnPoints.emplace_back(overtakes.AddChild("Spawn", {x, 0, kSpawnZ}));
     // It is caught quickly, lingers where its name can be read, and is then left behind.
-    manager->animCurves = {{{0, 0}, {0.3f, 0.74f}, {0.74f, 0.85f}, {1, 1}}};
+    manager->animCurves = {{{0, 0}, {0.32f, 0.79f}, {0.78f, 0.86f}, {1, 1}}};
     AddRival(*manager, overtakes);
 
-    SceneObject& sign = AddSign(lane, "PlayerSign", {250, 78}, 1.55f, 2.35f);
+    SceneObject& sign = AddSign(lane, "PlayerSign", {250, 78}, 1.45f, 2.3f);
     overtakes.Add<merge::CarRank>()->rankTxt = AddRankPill(sign, {.width = 250, .height = 78}, palette::Gold);
     return {manager->enemyCarTransform, sign};
 }

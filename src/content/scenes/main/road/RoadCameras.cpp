@@ -22,9 +22,9 @@ struct Viewpoint {
 };
 
 constexpr Viewpoint kViewpoints[] = {
-    {"CM_MainCamera", {3.3f, 3.9f, -11.5f}, {0, 0.7f, -0.5f}, 62, {-0.04f, 0.135f}, 0.7f},
-    {"CM_BlendCam", {-3.4f, 3.2f, -11.8f}, {0, 0.7f, -0.5f}, 62, {-0.03f, 0.135f}, 0.7f},
-    {"CM_GarageCam", {9.4f, 3.9f, 1.5f}, {0, 0.6f, 0}, 56, {0, 0.11f}, 0},
+    {"CM_MainCamera", {2.6f, 3.0f, -11.8f}, {0, 0.7f, -0.5f}, 62, {-0.06f, 0.135f}, 0.7f},
+    {"CM_BlendCam", {-2.4f, 2.6f, -11.8f}, {0, 0.7f, -0.5f}, 62, {0, 0.135f}, 0.7f},
+    {"CM_GarageCam", {6.6f, 3.5f, -7.2f}, {0, 0.6f, 0}, 56, {0, 0.11f}, 0},
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ struct RoadScene {
     /// Keeps level with the car's lane, and never turns.
     Ref<SceneObject> lane;
     Ref<ParticleSystem> wind;
-    /// What would drive through the garage's walls, and is hidden while the camera is inside them.
+    /// What is hidden during a visit to the garage, where it would come through the walls.
     std::vector<Ref<SceneObject>> outdoors;
 };
 

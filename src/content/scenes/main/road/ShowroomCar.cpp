@@ -144,7 +144,7 @@ Ref<ParticleSystem> AddTyreTracks(SceneObject& car) {
         .lifetime = 0.4f,
         .speed = 14,
         .size = 0.55f,
-        .color = palette::Ink.WithAlpha(0.22f),
+        .color = palette::Ink.WithAlpha(0.11f),
         .colorOverLife = Gradient::Fade(0, 0.2f),
         .facing = ParticleFacing::Ground,
         .aspect = 2.6f,
