@@ -12,8 +12,22 @@ namespace race {
 /// A part's bonus from a list that starts at level 1: the nearer end for a level outside it, and 0 from an empty one.
 float BonusForLevel(const std::vector<float>& bonuses, int level);
 
+/// What the player's parts add to every car of a race, by level from 1.
+struct RaceCarPartBonuses {
+    std::vector<float> engineLevelDisplayedSpeedChange;
+    std::vector<float> engineLevelMaxSpeedChange;
+    std::vector<float> engineLevelAccelerationChange;
+    std::vector<float> tireLevelSideMovementSpeedChange;
+    std::vector<float> tireLevelSideMovementLimitChange;
+    std::vector<float> bodyLevelSlowdownReductionChange;
+};
+BOOST_DESCRIBE_STRUCT(RaceCarPartBonuses, (),
+                      (engineLevelDisplayedSpeedChange, engineLevelMaxSpeedChange, engineLevelAccelerationChange,
+                       tireLevelSideMovementSpeedChange, tireLevelSideMovementLimitChange,
+                       bodyLevelSlowdownReductionChange))
+
 /// How a race car drives, jumps and sways.
-struct RaceCarConfig : ConfigAsset {
+struct RaceCarConfig : ConfigAsset, RaceCarPartBonuses {
     // Speeds are in world units per second.
 
     float maxSpeed = 80;
@@ -92,30 +106,21 @@ struct RaceCarConfig : ConfigAsset {
     /// One bit for each layer.
     int raycastLayer = 0;
 
-    // Bonuses by part level, from level 1.
-
-    std::vector<float> engineLevelDisplayedSpeedChange;
-    std::vector<float> engineLevelMaxSpeedChange;
-    std::vector<float> engineLevelAccelerationChange;
-    std::vector<float> tireLevelSideMovementSpeedChange;
-    std::vector<float> tireLevelSideMovementLimitChange;
-    std::vector<float> bodyLevelSlowdownReductionChange;
-
 protected:
     void OnLoaded() override;
 };
-BOOST_DESCRIBE_STRUCT(
-    RaceCarConfig, (),
-    (maxSpeed, accelerationSpeed, breakSpeed, maxSpeedLerpSpeed, displayedSpeed, sideMovementSpeed,
-     sideMovementSpeedLimit, sideMovementSpeedLimitOnCrash, sideMovementLerpSpeed, sideMovementPerformanceMultiplier,
-     sideMovementOvershootAmount, sideMovementOvershootDamping, gravityGainRatio, jumpGainRatio, minimumTimeToAirborne,
-     bodyJumpOffset, bodyJumpLerpSpeed, bodyLandOffsetTime, landSpinGain, landForcedSpinTime, landMaxImpactPowerTime,
-     maxVerticalPosition, landImpactPowerCurve, spinAmount, spinGain, spinLerpSpeed, spinDamping, spinSplineAmount,
-     spinSplineAmountOnCrash, wheelsMaxTiltAmount, wheelsTurnToTilt, wheelsForwardSpinSpeed, bodyTiltGain,
-     bodyTiltAmount, bodyTiltLerpSpeed, bodyTiltDamping, bodyPitchGain, bodyPitchAmount, bodyPitchLerpSpeed,
-     bodyPitchDamping, obstaclePushForceAtMaxSpeed, slowdownReduction, carBodyMaterialsEnemy, carBodyMaterialsPlayer,
-     carBodyMaterialsCustom, verticalRaycastDistance, verticalRaycastLength, rotationInterpolationRaycast, raycastLayer,
-     engineLevelDisplayedSpeedChange, engineLevelMaxSpeedChange, engineLevelAccelerationChange,
-     tireLevelSideMovementSpeedChange, tireLevelSideMovementLimitChange, bodyLevelSlowdownReductionChange))
+BOOST_DESCRIBE_STRUCT(RaceCarConfig, (),
+                      (maxSpeed, accelerationSpeed, breakSpeed, maxSpeedLerpSpeed, displayedSpeed, sideMovementSpeed,
+                       sideMovementSpeedLimit, sideMovementSpeedLimitOnCrash, sideMovementLerpSpeed,
+                       sideMovementPerformanceMultiplier, sideMovementOvershootAmount, sideMovementOvershootDamping,
+                       gravityGainRatio, jumpGainRatio, minimumTimeToAirborne, bodyJumpOffset, bodyJumpLerpSpeed,
+                       bodyLandOffsetTime, landSpinGain, landForcedSpinTime, landMaxImpactPowerTime,
+                       maxVerticalPosition, landImpactPowerCurve, spinAmount, spinGain, spinLerpSpeed, spinDamping,
+                       spinSplineAmount, spinSplineAmountOnCrash, wheelsMaxTiltAmount, wheelsTurnToTilt,
+                       wheelsForwardSpinSpeed, bodyTiltGain, bodyTiltAmount, bodyTiltLerpSpeed, bodyTiltDamping,
+                       bodyPitchGain, bodyPitchAmount, bodyPitchLerpSpeed, bodyPitchDamping,
+                       obstaclePushForceAtMaxSpeed, slowdownReduction, carBodyMaterialsEnemy, carBodyMaterialsPlayer,
+                       carBodyMaterialsCustom, verticalRaycastDistance, verticalRaycastLength,
+                       rotationInterpolationRaycast, raycastLayer))
 
 }  // namespace race
