@@ -22,7 +22,6 @@ public:
     std::shared_ptr<core::SpriteListSO> _boxSprites;
     SpritePtr _spriteLevelZero;
 
-    void InitializeButton() override;
     void CheckButtonInteractable() override;
     int GetLevel() const override;
     void Upgrade() override;

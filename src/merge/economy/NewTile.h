@@ -50,6 +50,7 @@ public:
     int GetTileNumber() const;
 
 private:
+    void OnAdded() override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

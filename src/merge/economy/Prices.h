@@ -8,6 +8,9 @@
 
 namespace merge {
 
+/// The colour of a price that the player can't pay.
+inline constexpr Color kTooDear{1, 0, 0, 1};
+
 /// A quarter off, rounded down.
 int DiscountedPrice(int price);
 
@@ -16,6 +19,9 @@ int NextTilePrice(const core::IntListSO& prices, int boughtTiles);
 
 /// "FREE", or the price in metric form.
 std::string PriceText(int price);
+
+/// "LEVEL 3", or "LEVEL MAX" when the list sells no further level.
+std::string LevelText(const core::IntListSO& prices, int level);
 
 /// Whether the player's coins cover a price as its text shows it, which is what is charged.
 bool CanAfford(int price);

@@ -31,7 +31,8 @@ public:
     Ref<ui::Label> upgradeLevelTxt;
     Ref<ui::Button> buyButton;
     Ref<ui::Button> rvButton;
-    Ref<ui::Button> skipItButton;
+    /// Shown while the upgrade may be had for a skip-it.
+    Ref<SceneObject> skipItButton;
     Ref<UpgradePanel> _upgradePanel;
     /// Has a particle system, and is shown only during the upgrade animation.
     Ref<SceneObject> _prtclUpgrade;
@@ -63,7 +64,7 @@ protected:
     void ReportUpgrade(const std::string& item) const;
 
 private:
-    void OnCreate() override;
+    void OnAdded() override;
     void OnEnable() override;
     void OnDisable() override;
 };

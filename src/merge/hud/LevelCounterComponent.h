@@ -10,6 +10,8 @@ namespace merge {
 /// A tick for each race won in the present city.
 class LevelCounterComponent : public Component {
 public:
+    static constexpr int kRacesPerCity = 4;
+
     std::vector<Ref<SceneObject>> _raceDoneTicks;
 
     void CheckRaceDoneTicks();

@@ -17,6 +17,9 @@ namespace merge {
 /// the level-up and tough-opponent pop-ups.
 class NewRaceButtonComponent : public Component {
 public:
+    /// The top-rival banner rises from this local y to 0, and sinks back.
+    static constexpr float kBannerSunkY = -60;
+
     /// Asks for the race scene, with the difficulty's name and the race's index, where -1 is the next race.
     Event<const std::string&, int> onLaunch;
 
@@ -48,7 +51,6 @@ public:
     std::vector<Ref<SceneObject>> difficultyBanners;
     Ref<ui::Label> unlockedRaceCounterTxt;
 
-    /// Rises to a local y of 0 and sinks to -60.
     Ref<SceneObject> topRivalParent;
     Ref<SceneObject> topRivalGreenBG;
     Ref<SceneObject> topRivalYellowBG;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/components/SwitchToggle.h"
 #include "merge/Prelude.h"
 

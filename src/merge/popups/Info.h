@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "merge/Prelude.h"
 
 namespace merge {
@@ -19,7 +18,6 @@ public:
 
 private:
     bool _isActive = false;
-    tween::Tween _scaling;
 };
 
 }  // namespace merge
