@@ -1,22 +1,14 @@
 #include "merge/garage/GarageButtonComponent.h"
 
 #include "core/DataManager.h"
-#include "engine/tween/Tween.h"
 #include "merge/garage/GarageManager.h"
 #include "services/analytics/ZenitManager.h"
 #include "services/remote/ABTestManager.h"
 
 namespace merge {
-namespace {
-
-constexpr float kSlideDistance = 0.3f * kScreenWidth;
-constexpr float kSlideSeconds = 0.3f;
-
-}  // namespace
 
 void GarageButtonComponent::OnCreate() {
     GARAGE_OPEN_LEVEL = services::ABTestManager::Instance().garageUnlockLevel;
-    _homeX = Object().LocalPosition().x;
 }
 
 void GarageButtonComponent::CheckGarageEnable() {
@@ -34,18 +26,14 @@ void GarageButtonComponent::GarageEnter() {
 }
 
 void GarageButtonComponent::CloseGarageButton() {
-    SlideTo(_homeX + kSlideDistance);
+    constexpr float kSlideDistance = 0.3f * kScreenWidth;
+    _slide.Away(Object(), kSlideDistance);
     _garageButton->SetInteractable(false);
 }
 
 void GarageButtonComponent::OpenGarageButton() {
-    SlideTo(_homeX);
+    _slide.Back(Object());
     _garageButton->SetInteractable(true);
-}
-
-void GarageButtonComponent::SlideTo(float x) {
-    tween::KillOwnedBy(Object());
-    tween::LocalMove(Object(), tween::Axis::X, x, kSlideSeconds);
 }
 
 }  // namespace merge

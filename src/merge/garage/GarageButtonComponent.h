@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "merge/Prelude.h"
+#include "merge/hud/Slide.h"
 
 namespace merge {
 
@@ -42,9 +43,7 @@ private:
     void OnCreate() override;
     void OnStart() override { CheckGarageEnable(); }
 
-    void SlideTo(float x);
-
-    float _homeX = 0;
+    Slide _slide;
 };
 
 }  // namespace merge

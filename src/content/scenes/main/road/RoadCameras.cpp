@@ -1,5 +1,8 @@
 #include "content/scenes/main/road/RoadCameras.h"
 
+#include "content/models/kit/WhenShown.h"
+#include "content/models/world/Weather.h"
+#include "content/scenes/main/road/Wind.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraRecomposer.h"
@@ -22,10 +25,32 @@ struct Viewpoint {
 };
 
 constexpr Viewpoint kViewpoints[] = {
-    {"CM_MainCamera", {2.6f, 3.0f, -11.8f}, {0, 0.7f, -0.5f}, 62, {-0.06f, 0.135f}, 0.7f},
-    {"CM_BlendCam", {-2.4f, 2.6f, -11.8f}, {0, 0.7f, -0.5f}, 62, {0, 0.135f}, 0.7f},
+    {"CM_MainCamera", {2.6f, 3.0f, -11.8f}, {0, 0.7f, -0.5f}, 62, {-0.06f, 0.145f}, 0.7f},
+    {"CM_BlendCam", {-2.4f, 2.6f, -11.8f}, {0, 0.7f, -0.5f}, 62, {0, 0.145f}, 0.7f},
     {"CM_GarageCam", {6.6f, 3.5f, -7.2f}, {0, 0.6f, 0}, 56, {0, 0.11f}, 0},
 };
+
+constexpr int kOverlayLayer = 30;
+/// The cities whose air holds petals, snow and dust, in the order of `OverlayParticleTypes`.
+constexpr int kOverlayCities[] = {3, 2, 1};
+
+/// Speed lines and weather for a race that is held in this scene, drawn over it by a camera of their own.
+void AddOverlay(merge::CameraManager& manager, Camera& view) {
+    SceneObject& holder = AddHidden(view.Object(), "OverlayCamera");
+    const auto overlay = holder.Add<Camera>();
+    overlay->isOverlay = true;
+    overlay->cullingMask = 1u << kOverlayLayer;
+    view.cullingMask &= ~overlay->cullingMask;
+    view.stack.push_back(overlay);
+
+    manager.overlayCameraHolder = holder;
+    manager.overlayParticles = {AddWind(holder, {0, 0, 20})};
+    for (const int city : kOverlayCities) manager.overlayParticles.push_back(AddCityDrift(holder, city, {}));
+    for (const Ref<ParticleSystem>& particles : manager.overlayParticles) {
+        particles->Object().layer = kOverlayLayer;
+        particles->Object().SetActive(false);
+    }
+}
 
 }  // namespace
 
@@ -36,6 +61,7 @@ Ref<merge::CameraManager> AddRoadCameras(SceneObject& parent, SceneObject& lane)
     SceneObject& rig = parent.AddChild("Cameras");
     const auto manager = rig.Add<merge::CameraManager>();
     manager->Brain = view.Add<CameraBrain>();
+    AddOverlay(*manager, *view.Get<Camera>());
     manager->openOnStartSequencedCamera = true;
     manager->firstCamName = kViewpoints[0].name;
     manager->secondCamName = kViewpoints[1].name;
