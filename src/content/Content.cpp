@@ -2,11 +2,13 @@
 
 #include "content/Prelude.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/main/MainScene.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
-#include "content/templates/LeaderboardTemplate.h"
 #include "content/templates/track/TrackResources.h"
+#include "content/widgets/KitButton.h"
 #include "engine/scene/Scenes.h"
+#include "merge/effects/UIHit.h"
 
 namespace content {
 
@@ -14,11 +16,12 @@ void DefineContent() {
     DefineSprites();
     DefineSounds();
     DefineTrackResources();
+    widgets::OnButtonHit.Add(merge::UIHit::Hit);
 
     // The loading screen asks for the first three by index.
     Scenes::Define("BootScene", BuildBootScene);
     Scenes::Define("TutorialScene", [] {});
-    Scenes::Define("GameScene", AddLeaderboard);
+    Scenes::Define("GameScene", BuildMainScene);
     Scenes::Define("RaceScene", [] {});
     Scenes::Define("LegacyScene", [] {});
 }

@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/config/Configs.h"
+#include "merge/economy/MoneyManager.h"
 #include "services/adverts/AdsManager.h"
 #include "services/adverts/InterstitialsAndBannerController.h"
 #include "services/analytics/AppClosedEventsDispatcher.h"
@@ -43,6 +44,7 @@ void PlaceRemoteConfiguration() {
     abTest->raceRewardsSOList = IntList("RaceRewards");
     abTest->raceButtonSo = Configs::Load<core::RaceButtonSO>("RaceButtons");
     abTest->AIConfig = Configs::Load<core::AIConfig>("AIConfig");
+    abTest->idleIncomeListener = merge::MoneyManager::LoadRemoteData;
 }
 
 void PlaceAnalytics() {
@@ -85,6 +87,7 @@ void BuildBootScene() {
     PlaceAnalytics();
     PlaceAdverts();
     PlaceSoundManager();
+    Place<merge::MoneyManager>("MoneyManager");
     BuildNotices();
     BuildLoadingScreen();
     Place<Intro>("Intro");

@@ -16,6 +16,8 @@ class Item;
 class Bin : public Component, public ui::ClickHandler, public ui::DropHandler, public ui::HoverHandler {
 public:
     static constexpr int DefaultBinSize = 5;
+    /// The scale that its object returns to.
+    static constexpr Vec3 kRestScale{1, 1.2f, 1.2f};
 
     static constexpr const char* BinSizeKeyMax = "BinSizeKeyDefault";
     static constexpr const char* BinSizeKey = "BinSize";

@@ -21,6 +21,8 @@ public:
     Ref<ParticleAttractor> attractor;
     Ref<ui::Label> carLevel_TXT;
 
+    /// "MAX SPEED" for the engine, and so on.
+    static const char* StatName(core::ItemType type);
     /// Null for `ItemType::None`.
     CarAttribute* RowOf(core::ItemType type);
 

@@ -75,6 +75,7 @@ public:
     void OnPointerDown(const ui::PointerEvent& event) override;
     void OnPointerUp(const ui::PointerEvent& event) override;
 
+    int SavedTileIndex() const { return _itemData->ItemTileIndex; }
     bool IsTwinOf(const Item& other) const { return ItemLevel == other.ItemLevel && ItemType == other.ItemType; }
     /// Raises this item a level and destroys the other.
     void Merge(Item& draggedItem);
@@ -108,11 +109,6 @@ private:
     void SetItemSprite();
     void AnnounceNewBestPart();
     void Fade(float alpha);
-    void Pulse(float scale);
-
-    std::string BreathingId() const;
-    std::string FadeId() const;
-    std::string PulseId() const;
 
     core::ItemDataPtr _itemData;
     Ref<MergeGame> _mergeGame;

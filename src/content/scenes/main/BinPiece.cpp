@@ -1,0 +1,115 @@
+#include "content/scenes/main/BoardPieces.h"
+#include "content/scenes/main/MainLayout.h"
+#include "content/sprites/Shapes.h"
+#include "content/widgets/Widgets.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "merge/board/Bin.h"
+#include "merge/board/CreateBoxFillComponent.h"
+#include "merge/board/MergeGame.h"
+
+namespace content {
+namespace {
+
+using namespace widgets;
+namespace layout = main_layout;
+
+/// Shows a drag: carries its object from where it starts to `end`, again and again.
+class DragGesture final : public Component {
+public:
+    explicit DragGesture(Vec2 end) : _end(end, 0) {}
+
+private:
+    static constexpr float kPeriod = 1.9f;
+
+    void OnCreate() override {
+        _start = Object().Position();
+        _group = Object().Add<ui::CanvasGroup>();
+    }
+
+    void OnUpdate() override {
+        _phase = Repeat(_phase + Time::Delta() / kPeriod, 1);
+        Object().SetPosition(Lerp(_start, _end, Eased(Ease::InOutQuad, InverseLerp(0.15f, 0.7f, _phase))));
+        _group->SetAlpha(InverseLerp(0, 0.1f, _phase) - InverseLerp(0.88f, 1, _phase));
+    }
+
+    Vec3 _start, _end;
+    Ref<ui::CanvasGroup> _group;
+    float _phase = 0;
+};
+
+void AddPictures(merge::Bin& bin, SceneObject& face) {
+    const Box box{.x = -46, .y = 24, .size = 84};
+    bin.binImg = Picture(face, "Plain", box, "icons/bin")->Object();
+    bin.rvImg = Picture(face, "WithAdvert", box, "icons/bin")->Object();
+    Picture(*bin.rvImg, "Advert", {.x = -26, .y = 34, .size = 54}, "icons/advert");
+}
+
+void AddCounters(merge::Bin& bin, SceneObject& face) {
+    constexpr float kY = 22, kSize = 38;
+    bin.binCounterTxt = Label(face, "Count", {.x = 9, .y = kY, .width = 34, .height = 60}, {.size = kSize});
+    Label(face, "Slash", {.x = 36, .y = kY, .width = 30, .height = 60}, {.text = "/", .size = kSize});
+    bin.binSizeTxt = Label(face, "Size", {.x = 68, .y = kY, .width = 48, .height = 60}, {.size = kSize});
+
+    bin.binFill = Bar(face, "Gauge", {.y = -38, .width = 168, .height = 26}).fill;
+}
+
+/// On a tab that hangs from the bin's lower edge.
+void AddTimer(merge::Bin& bin, SceneObject& face) {
+    const PillParts tab = Pill(face, "Timer", {.y = -82, .width = 176, .height = 48}, {.icon = "icons/clock"});
+    bin.timerTxt = tab.label;
+    bin.timerTextTxt = tab.root;
+    tab.root.SetActive(false);
+}
+
+/// It ends with the first deletion, or with a tap on its button. It comes and goes with the board.
+void AddDeleteHint(MainScene& scene) {
+    SceneObject& hint = Screen(*scene.mergeGame->mergePanel, "DeleteHint", layout::order::Hints);
+    const Box box{.y = layout::kAttributesY - layout::kBoardY + 6, .height = 128};
+    SceneObject& bubble = Panel(hint, "Bubble", box, {.color = palette::Cream})->Object();
+    Picture(bubble, "Icon", {.x = 74, .size = 92, .anchor = anchor::Left}, "icons/bin_open");
+    Label(bubble, "Text", {.x = -40, .width = 660},
+          {.text = "Board full! Merge two twins, or drag a weaker part into the bin.",
+           .size = 38,
+           .color = palette::Navy,
+           .wrap = true,
+           .plain = true});
+    const ButtonParts close =
+        Button(bubble, "Close", {.x = -108, .width = 176, .height = 96, .anchor = anchor::Right}, {.text = "OK"});
+    Hand(hint, "Hand", {.y = -90}, {.taps = false}).Add<DragGesture>(Vec2{layout::kBin.x, layout::kBin.y + 20});
+    hint.SetActive(false);
+
+    const auto spawner = scene.boxSpawner;
+    spawner->_deleteTutorial = hint;
+    close.button->onClick.Add(spawner, &merge::CreateBoxFillComponent::CloseDeleteTuttorial);
+    merge::Bin::OnItemDeleted.Add(spawner, [spawner] {
+        if (spawner->_deleteTutorial->IsActiveSelf()) spawner->CloseDeleteTuttorial();
+    });
+}
+
+}  // namespace
+
+void AddBin(MainScene& scene) {
+    // The bin rests at an uneven scale, which its face undoes.
+    constexpr Vec3 kScale = merge::Bin::kRestScale;
+    Box box = layout::kBin;
+    box.height /= kScale.y;
+    SceneObject& root = Group(*scene.deck, "Bin", box);
+    root.SetLocalScale(kScale);
+    SceneObject& face = Group(root, "Face", {.width = layout::kBin.width, .height = layout::kBin.height});
+    face.SetLocalScale(1.0f / kScale);
+
+    const auto bin = root.Add<merge::Bin>();
+    bin->_button = MakeButton(root);
+    bin->defaultSprite = shapes::Key(34, palette::Red);
+    bin->deleteSprite = shapes::Key(34, palette::Orange);
+    bin->btnImage = face.Add<ui::Image>(bin->defaultSprite);
+    AddPictures(*bin, face);
+    AddCounters(*bin, face);
+    AddTimer(*bin, face);
+    scene.bin = bin;
+    AddDeleteHint(scene);
+}
+
+}  // namespace content

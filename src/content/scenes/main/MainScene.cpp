@@ -1,0 +1,55 @@
+#include "content/scenes/main/MainScene.h"
+
+#include "content/scenes/main/BoardPieces.h"
+#include "content/scenes/main/MainLayout.h"
+#include "content/templates/LeaderboardTemplate.h"
+#include "content/widgets/Basics.h"
+#include "merge/board/MergeGame.h"
+
+namespace content {
+namespace {
+
+namespace order = main_layout::order;
+
+/// Opens the merge screen when the scene starts.
+class MergeScreenOpener final : public Component {
+    void OnStart() override { core::CanvasManager::Instance().OpenCanvasById(core::CanvasID::MergeScreen); }
+};
+
+MainScene BuildCanvases() {
+    MainScene scene;
+    SceneObject& root = widgets::Screen("Screens");
+    scene.canvases = root.Add<core::CanvasManager>();
+    root.Add<MergeScreenOpener>();
+
+    scene.mergeGame = scene.AddScreen<merge::MergeGame>("MergeScreen", core::CanvasID::MergeScreen, order::Deck);
+    SceneObject& screen = scene.mergeGame->Object();
+    screen.SetActive(true);
+    scene.deck = widgets::Group(screen, "Deck");
+    scene.hud = widgets::Screen(screen, "Hud", order::Hud);
+    scene.panels = widgets::Screen(screen, "Panels", order::Panels);
+    scene.hints = widgets::Screen(screen, "Hints", order::Hints);
+    scene.popUps = widgets::Screen(screen, "PopUps", order::PopUps);
+    scene.flights = widgets::Screen(screen, "Flights", order::Flights);
+    return scene;
+}
+
+}  // namespace
+
+SceneObject& MainScene::AddHiddenCanvas(std::string name, int sortOrder) {
+    SceneObject& canvas = widgets::Screen(canvases->Object(), std::move(name), sortOrder);
+    canvas.SetActive(false);
+    return canvas;
+}
+
+MainScene BuildMainScene() {
+    MainScene scene = BuildCanvases();
+    AddMergeBoard(scene);
+    AddBin(scene);
+    AddAttributePanel(scene);
+    AddFlights(scene);
+    AddLeaderboard();
+    return scene;
+}
+
+}  // namespace content

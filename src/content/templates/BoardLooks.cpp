@@ -1,0 +1,121 @@
+#include "content/templates/BoardLooks.h"
+
+#include "content/scenes/main/MainLayout.h"
+#include "content/sprites/Shapes.h"
+#include "content/templates/ScreenParticles.h"
+#include "core/components/DestroySelf.h"
+#include "engine/config/Configs.h"
+#include "engine/ui/Canvas.h"
+
+namespace content::board_looks {
+namespace {
+
+using namespace widgets;
+namespace layout = main_layout;
+
+constexpr float kTileRadius = 24;
+constexpr float kTileGap = 10;
+
+/// A part of the parent's rectangle, in shares of it.
+ui::Placement Share(Vec2 min, Vec2 max) {
+    return {.size = {}, .anchorMin = min, .anchorMax = max};
+}
+
+Ref<ui::Image> AddMark(SceneObject& item, std::string name, SpritePtr sprite, Color color) {
+    const auto mark = Picture(item, std::move(name), {}, std::move(sprite), {.color = color});
+    mark->Object().SetActive(false);
+    return mark;
+}
+
+void AddDeck(SceneObject& controls) {
+    // It runs off the screen, so that no edge shows when the board is jolted.
+    constexpr float kOverhang = 12;
+    const float height = layout::kDeckTop + layout::kDeckRadius + kOverhang;
+    const Box box{.y = layout::kDeckTop - height / 2,
+                  .width = kScreenWidth + 2 * kOverhang,
+                  .height = height,
+                  .anchor = anchor::Bottom};
+    SceneObject& deck =
+        Panel(controls, "Backing", box, {.color = palette::Navy, .radius = layout::kDeckRadius})->Object();
+    Picture(deck, "Rim", {.y = -36, .width = -24, .height = 56, .anchor = anchor::Top}, shapes::Sheen(28),
+            {.color = palette::Blue.WithAlpha(0.55f)});
+}
+
+}  // namespace
+
+std::shared_ptr<core::PartListSO> PartPictures() {
+    return Configs::Load<core::PartListSO>("PartPictures");
+}
+
+std::shared_ptr<core::SpriteListSO> BoxPictures() {
+    return Configs::Load<core::SpriteListSO>("BoxPictures");
+}
+
+Board AddBoard(SceneObject& screen) {
+    const Vec2 size = layout::kBoardSize;
+    SceneObject& root = Group(screen, "MergePanel",
+                              {.y = layout::kBoardY, .width = size.x, .height = size.y, .anchor = anchor::Bottom});
+    SceneObject& controls =
+        Group(root, "Controls",
+              {.y = kScreenHeight / 2 - layout::kBoardY, .width = kScreenWidth, .height = kScreenHeight});
+    AddDeck(controls);
+    Well(root, "Well");
+
+    SceneObject& tiles = Group(Screen(root, "Board", layout::order::Board), "Tiles", {.size = -24});
+    const auto grid = tiles.Add<core::FlexGridLayout>();
+    grid->spacing = Vec2(kTileGap);
+    return {root, controls, grid};
+}
+
+SpritePtr TileFace() {
+    return shapes::Tile(palette::Mist);
+}
+
+Ref<ui::Image> MakeTile(SceneObject& object) {
+    const auto face = object.Add<ui::Image>(TileFace());
+    face->hitMargin = kTileGap / 2;
+    return face;
+}
+
+Item MakeItem(SceneObject& object) {
+    ui::RectTransform::Of(object);
+    const auto best = AddMark(object, "Best", shapes::Tile(palette::Lighter(palette::Gold, 0.62f)), kWhite);
+    Picture(best->Object(), "Frame", {}, shapes::Frame(kTileRadius, 7), {.color = palette::Gold});
+    const auto canMerge = AddMark(object, "CanMerge", shapes::Frame(kTileRadius, 10), palette::Green);
+
+    const auto picture = Picture(object, "Picture", {}, "boxes/box_1", {.catchesHits = true});
+    picture->GetRect().Place(Share({0.06f, 0.09f}, {0.94f, 0.97f}));
+    picture->hitMargin = kTileGap;
+
+    SceneObject& badge = ui::AddRect(object, "Level", Share({0.6f, 0.02f}, {0.99f, 0.36f}));
+    badge.Add<ui::Image>(shapes::Outlined(21), palette::Slate)->catchesHits = false;
+    const auto level = Label(badge, "Number", {}, {.size = 60, .plain = true});
+    level->GetRect().Place(Share({0.1f, 0.1f}, {0.9f, 0.9f}));
+    badge.SetActive(false);
+
+    const auto cannotMerge = AddMark(object, "CannotMerge", shapes::Round(kTileRadius), palette::Ink.WithAlpha(0.6f));
+    return {picture, badge, level, best, canMerge, cannotMerge};
+}
+
+BoxButton AddBoxButton(SceneObject& controls) {
+    const ButtonParts key = Button(controls, "BoxButton", layout::kBoxButton, {.color = palette::Blue, .silent = true});
+    const auto picture = Picture(key.face, "Box", {.x = 76, .y = 4, .size = 128, .anchor = anchor::Left}, "boxes/box_1");
+    Label(key.face, "Caption", {.x = 66, .y = 36, .width = 340, .height = 44}, {.text = "TAP FOR BOXES", .size = 32});
+    const BarParts bar = Bar(key.face, "Bar", {.x = 66, .y = -20, .width = 348, .height = 56}, {.text = "10"});
+
+    SceneObject& spout = Screen(picture->Object(), "TapParticles", layout::order::BoardEffects);
+    return {key.root, key.button, picture, bar.fill, bar.label, spout.Add<ParticleSystem>(screen_particles::TapStar())};
+}
+
+Template<> MergeBurst() {
+    return {"MergeBurst", [](SceneObject& root) -> Ref<SceneObject> {
+                ui::RectTransform::Of(root);
+                SceneObject& over = Screen(root, "Canvas", layout::order::BoardEffects);
+                over.AddChild("Ring").Add<ParticleSystem>(screen_particles::Ring(palette::White, 330));
+                over.AddChild("Stars").Add<ParticleSystem>(screen_particles::Stars(palette::Gold, 12));
+                root.Add<core::DestroySelf>();
+                return root;
+            }};
+}
+
+}  // namespace content::board_looks

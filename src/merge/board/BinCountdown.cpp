@@ -1,0 +1,29 @@
+#include "merge/board/BinCountdown.h"
+
+#include "engine/platform/IsoTime.h"
+#include "merge/Prelude.h"
+
+namespace merge {
+
+std::optional<BinProgress> CatchUpBin(BinProgress saved, float countdown, double secondsAway) {
+    const double queued = saved.usedSlots > 1 ? static_cast<double>(countdown) * saved.usedSlots : 0;
+    if (saved.timer + queued <= secondsAway) return std::nullopt;
+
+    const int freed = FloorToInt(secondsAway / countdown);
+    return BinProgress{std::max(saved.usedSlots - freed, 0), static_cast<float>(std::fmod(secondsAway, countdown))};
+}
+
+std::optional<double> SecondsSince(const std::string& isoTime) {
+    const auto then = ParseIsoTime(isoTime);
+    if (!then) return std::nullopt;
+    // In doubles: a time far from now would overflow the clock's own count.
+    using Seconds = std::chrono::duration<double>;
+    return std::max(0.0, (Seconds(Time::Calendar().time_since_epoch()) - Seconds(then->time_since_epoch())).count());
+}
+
+std::string CountdownText(float seconds) {
+    const int whole = FloorToInt(seconds + 1);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+}  // namespace merge
