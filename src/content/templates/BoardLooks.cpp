@@ -55,9 +55,8 @@ Board AddBoard(SceneObject& screen) {
     const Vec2 size = layout::kBoardSize;
     SceneObject& root = Group(screen, "MergePanel",
                               {.y = layout::kBoardY, .width = size.x, .height = size.y, .anchor = anchor::Bottom});
-    SceneObject& controls =
-        Group(root, "Controls",
-              {.y = kScreenHeight / 2 - layout::kBoardY, .width = kScreenWidth, .height = kScreenHeight});
+    SceneObject& controls = Group(
+        root, "Controls", {.y = kScreenHeight / 2 - layout::kBoardY, .width = kScreenWidth, .height = kScreenHeight});
     AddDeck(controls);
     Well(root, "Well");
 
@@ -99,7 +98,8 @@ Item MakeItem(SceneObject& object) {
 
 BoxButton AddBoxButton(SceneObject& controls) {
     const ButtonParts key = Button(controls, "BoxButton", layout::kBoxButton, {.color = palette::Blue, .silent = true});
-    const auto picture = Picture(key.face, "Box", {.x = 76, .y = 4, .size = 128, .anchor = anchor::Left}, "boxes/box_1");
+    const auto picture =
+        Picture(key.face, "Box", {.x = 76, .y = 4, .size = 128, .anchor = anchor::Left}, "boxes/box_1");
     Label(key.face, "Caption", {.x = 66, .y = 36, .width = 340, .height = 44}, {.text = "TAP FOR BOXES", .size = 32});
     const BarParts bar = Bar(key.face, "Bar", {.x = 66, .y = -20, .width = 348, .height = 56}, {.text = "10"});
 

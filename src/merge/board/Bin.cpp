@@ -174,17 +174,13 @@ void Bin::OnPointerExit(const ui::PointerEvent&) {
 }
 
 void Bin::OpenBin() {
-    Slide(kSlideDistance);
+    _slide.Back(Object());
     _button->SetInteractable(true);
 }
 
 void Bin::CloseBin() {
-    Slide(-kSlideDistance);
+    _slide.Away(Object(), -kSlideDistance);
     _button->SetInteractable(false);
-}
-
-void Bin::Slide(float distance) {
-    tween::LocalMove(*this, tween::Axis::X, Object().LocalPosition().x + distance, 0.3f);
 }
 
 void Bin::Offer(const std::string& location, void (Bin::*onResult)(bool)) {

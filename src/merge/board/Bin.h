@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "merge/Prelude.h"
+#include "merge/hud/Slide.h"
 
 namespace merge {
 
@@ -105,9 +106,9 @@ private:
 
     void ShowTimer(bool isShown);
     void ShowAtRest();
-    void Slide(float distance);
 
     tween::Tween _gaugeTween;
+    Slide _slide;
 };
 
 }  // namespace merge

@@ -217,7 +217,8 @@ void Item::SetItemSprite() {
 void Item::AnnounceNewBestPart() {
     const int level = ItemLevel + 1;
     services::ZenitManager::Instance().ItemUpgrades(AnalyticsName(ItemType), level);
-    // HUD: _mergeGame->CarLevelUp_PopUp->UnlockItem(_partListSO->GetItemSpriteAtLevel(ItemType, level), level, ItemType);
+    // HUD: _mergeGame->CarLevelUp_PopUp->UnlockItem(_partListSO->GetItemSpriteAtLevel(ItemType, level), level,
+    // ItemType);
 }
 
 void Item::Fade(float alpha) {

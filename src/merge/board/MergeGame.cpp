@@ -8,7 +8,6 @@
 #include "engine/tween/Tween.h"
 #include "merge/board/Item.h"
 #include "merge/board/Tile.h"
-#include "merge/garage/CarControl.h"
 #include "merge/road/EngineControl.h"
 #include "services/analytics/ZenitManager.h"
 #include "services/remote/ABTestManager.h"
@@ -43,7 +42,6 @@ void MergeGame::OnDisable() {
 }
 
 void MergeGame::OnStart() {
-    car = CarControl::instance;
     ObserveUIData(*core::CurrentUIData());
     ObserverLoadTilesData(*core::CurrentTiles());
     ObserveMoney(*core::CurrentMoney());
@@ -67,7 +65,8 @@ void MergeGame::OnStart() {
 
 void MergeGame::OnUpdate() {
     ExpireCombo();
-    if (Input::WasKeyPressed(Key::T)) core::CurrentTiles()->AddTile(services::ABTestManager::Instance().max_tile_amount);
+    if (Input::WasKeyPressed(Key::T))
+        core::CurrentTiles()->AddTile(services::ABTestManager::Instance().max_tile_amount);
 }
 
 void MergeGame::ObserveUIData(const core::UIData& uiData) {

@@ -89,7 +89,6 @@ void MergeGame::PayCombo() {
 void MergeGame::CelebrateCombo() {
     if (!GarageManager::Instance().opened) moneyEffect->StartUIMoney();
     core::SoundManager::Instance->PlayOneShot("ComboNitro");
-    if (!car) return;  // UNTIL-CAR
     car->anim->SetTrigger("Sahlanma");
     EnvironmentManager::Instance().NosSpeedUP(0.4f, 3.5f, 1);
     if (!carComboParticle) return;  // UNTIL-CAR

@@ -24,7 +24,6 @@ void FlyingItemPanel::SetUp(core::ItemType partType, int partLevel, SpritePtr pa
 
 void FlyingItemPanel::StartFlying() {
     AttributeParticle();
-    if (!carControl) return;  // UNTIL-CAR
     partImage->Object().SetActive(true);
     endTransform = Camera::Main()->WorldToScreenPoint(carControl->upgradeParticleMaterial->Position());
     tween::Sequence(this)

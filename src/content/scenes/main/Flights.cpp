@@ -58,7 +58,8 @@ void AddFlights(MainScene& scene) {
     const auto tile = AddFlight<merge::MovingTilePanel>(*scene.flights, "FlyingTile");
     tile->tileImage = AddHiddenPicture(tile->Object(), 200, "icons/new_tile");
 
-    scene.coinTarget = Group(*scene.flights, "CoinTarget", {.x = -280, .y = -84, .size = 1, .anchor = anchor::TopRight});
+    scene.coinTarget =
+        Group(*scene.flights, "CoinTarget", {.x = -280, .y = -84, .size = 1, .anchor = anchor::TopRight});
     scene.mergeGame->moneyEffect = AddCoinBurst(*scene.flights, scene.mergeGame->mergePanel, scene.coinTarget);
 }
 

@@ -2,9 +2,11 @@
 
 #include "content/scenes/main/BoardPieces.h"
 #include "content/scenes/main/MainLayout.h"
+#include "content/scenes/main/garage/GarageScene.h"
 #include "content/templates/LeaderboardTemplate.h"
 #include "content/widgets/Basics.h"
 #include "merge/board/MergeGame.h"
+#include "merge/effects/FlyingItemPanel.h"
 
 namespace content {
 namespace {
@@ -44,10 +46,13 @@ SceneObject& MainScene::AddHiddenCanvas(std::string name, int sortOrder) {
 
 MainScene BuildMainScene() {
     MainScene scene = BuildCanvases();
+    const RoadScene road = AddRoadScene();
     AddMergeBoard(scene);
     AddBin(scene);
     AddAttributePanel(scene);
     AddFlights(scene);
+    scene.mergeGame->car = scene.flyingPart->carControl = road.car;
+    AddGarageScene(scene, road);
     AddLeaderboard();
     return scene;
 }

@@ -85,8 +85,8 @@ Template<> ComboBurst(SpritePtr badge, int count) {
 
 void AddComboPanel(MainScene& scene) {
     merge::MergeGame& game = *scene.mergeGame;
-    SceneObject& panel = Group(*scene.deck, "Combo",
-                               {.x = 150, .y = 1500, .width = 250, .height = 250, .anchor = anchor::BottomLeft});
+    SceneObject& panel =
+        Group(*scene.deck, "Combo", {.x = 150, .y = 1500, .width = 250, .height = 250, .anchor = anchor::BottomLeft});
     panel.Add<ui::Canvas>(layout::order::BoardEffects);
     SunRays(panel, "Rays", {.y = 24, .size = 300});
     game.comboImage = Picture(panel, "Badge", {.y = 24, .size = 210}, "combo/x2");
