@@ -84,7 +84,7 @@ TEST_P(ShippedTrack, NeverMeetsItselfAndHasNoSceneryOnTheRoad) {
     constexpr int kSceneryLayer = 20;
     for (const Drawable* drawable : std::vector(Drawable::All())) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(drawable);
-        if (!renderer || renderer->Object().Name() == "FinishRibbon") continue;
+        if (!renderer || renderer->Object().Name() == "Ribbon") continue;
         SceneObject& solid = renderer->Object().AddChild("Solid");
         solid.layer = kSceneryLayer;
         solid.Add<MeshCollider>(renderer->GetMesh());

@@ -122,8 +122,8 @@ Shape Bunting() {
     return flags.TwoSided().Add(Rod({kReach, 0, 0}, {kReach, kHeight + 0.5f, 0}, 0.25f).Paint(palette::Mist).Mirror());
 }
 
-MeshPtr Beside(const MeshPtr& mesh, float x, float y) {
-    return Shape(*mesh).Move({x, y, 0}).Finish();
+MeshPtr Beside(const MeshPtr& mesh, float x, float y, float scale = 1) {
+    return Shape(*mesh).Scale(scale).Move({x, y, 0}).Finish();
 }
 
 SplineMeshChannel Swept(const Shape& shape) {
@@ -139,7 +139,8 @@ SplineMeshChannel Trees(int city) {
     const std::vector<MeshPtr>& plants = ModelsOfCity(city).plants;
     SplineMeshChannel trees{.mode = Mode::Stand};
     for (int i = 0; i < 6; ++i) {
-        trees.meshes.push_back(Beside(At(plants, i % Count(plants)), kPavementEdge + 1.8f, kGroundHeight));
+        trees.meshes.push_back(
+            Beside(At(plants, i % Count(plants)), kPavementEdge + 2.2f, kGroundHeight, i % 3 ? 1.2f : 1.45f));
         if (i % 2 == 0) trees.meshes.push_back(nullptr);
     }
     return trees;

@@ -41,6 +41,8 @@ std::vector<Slot> Slots() {
         BlockSlot("GroveA", &CityModels::groves, 0, 2, 4),
         BlockSlot("GroveB", &CityModels::groves, 1, 2, 7),
         {"Stand", 1, [](int, int) { return furniture::Grandstand(); }, {0, foot, -17}, {12, 9, 17}},
+        {"LeftStand", 1, [](int, int) { return LeftGrandstand(); }, {0, foot, -17}, {12, 9, 17}},
+        {"Heights", kHeightsVariants, Heights, {-28, foot, -28}, {28, 55, 28}},
         {"Landmark", 1, [](int city, int) { return ModelsOfCity(city).landmark; }, {-14, foot, -14}, {14, 70, 14}},
         {"Island", 1, [](int city, int) { return Island(city, false); }, {-20, foot, -20}, {20, 6, 20}},
         {"Beacon", 1, [](int city, int) { return Island(city, true); }, {-14, foot, -14}, {14, 70, 14}},

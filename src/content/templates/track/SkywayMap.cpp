@@ -142,6 +142,14 @@ void AddCity(SceneObject& map) {
         AddModel(map, "Island", Island(kCity, /*hasLandmark=*/false), Vec3(-85, 0, 85) * side);
 }
 
+void AddStands(SceneObject& map) {
+    for (const float along : {-22, 20}) {
+        const Vec3 onRoad = PointAt(kStartLine + along).position;
+        AddModel(map, "Stand", furniture::Grandstand(), onRoad + kRight * 14.0f);
+        AddModel(map, "Stand", LeftGrandstand(), onRoad - kRight * 14.0f, Euler(0, 180, 0));
+    }
+}
+
 MeshPtr Piers() {
     const Shape pier =
         BoxBetween({-2, kFloorHeight, -7}, {2, kOverpassHeight - 2.4f, 7}).Paint(CountrysideOf(kCity).cliff);
@@ -157,6 +165,7 @@ Ref<SceneObject> BuildSkyway(SceneObject& map) {
 
     for (const Reach& reach : Reaches()) AddReach(map, reach);
     AddCity(map);
+    AddStands(map);
     AddModel(map, "Piers", Piers(), {});
     AddModel(map, "Water", Patch(RectangleOutline({}, Vec2(2000))).Paint(CountrysideOf(kCity).floor).Finish(),
              kUp * kFloorHeight);
