@@ -7,6 +7,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Queries.h"
+#include "race/car/RaceCarController.h"
+#include "race/flow/RaceController.h"
+#include "race/track/TrackController.h"
 
 namespace playtest {
 
@@ -32,7 +35,19 @@ Json StateReport() {
 }
 
 Json RaceReport() {
-    throw Error("No race is on");
+    using race::RaceController;
+    if (!RaceController::Instance()) throw Error("No race is on");
+
+    Json cars = Json::array();
+    for (const auto& car : *RaceController::Cars) {
+        cars.push_back({{"progress", car->Progress()},
+                        {"side", car->SidePositionCurrent()},
+                        {"speed", car->Velocity()},
+                        {"place", RaceController::CarsPodiumPositions().at(car)}});
+    }
+    return {{"track", race::TrackController::CurrentTrackData->id},
+            {"started", RaceController::Instance()->HasStarted()},
+            {"cars", std::move(cars)}};
 }
 
 Json HeardReport(const std::vector<JournalEntry>& entries) {

@@ -8,12 +8,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "race/camera/RaceCameraBehaviour.h"
+#include "race/camera/RaceCameraConfig.h"
 
 namespace race {
 
 class RaceCameraView;
-struct RaceCameraBehaviourTransition;
-struct RaceCameraConfig;
 
 /// A shake that fades out.
 struct RaceCameraShakeData {
@@ -50,6 +49,7 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    void ListenToBoosters();
     void FollowPlayer();
     void ListenToJumps();
     void StopListeningToJumps();
@@ -73,8 +73,8 @@ private:
     std::string _currentBehaviourId;
     bool _canSwitchBehaviours = false;
 
-    /// The blend under way, if any; it lives in `_config`.
-    const RaceCameraBehaviourTransition* _lastTransition = nullptr;
+    RaceCameraBehaviourTransition _lastTransition;
+    bool _inTransition = false;
     double _transitionStartTime = 0;
     bool _transitionToDifferentCar = false;
 };

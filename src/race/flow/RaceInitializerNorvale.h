@@ -24,6 +24,9 @@ public:
     static constexpr const char* HasFirstRacePlayedKey = "HasFirstRacePlayed";
     /// For `customRaceId`: the next race of the progression.
     static constexpr int kNextRace = -1;
+    /// The resource names of the two render pipelines.
+    static constexpr const char* kRacePipeline = "pipelines/race";
+    static constexpr const char* kMergePipeline = "pipelines/merge";
 
     // Frozen on the way into a race.
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// Builds "RaceScene".
+void BuildRaceScene();
+
+}  // namespace content

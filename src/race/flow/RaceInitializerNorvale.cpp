@@ -1,0 +1,160 @@
+#include "race/flow/RaceInitializerNorvale.h"
+
+#include "core/DataManager.h"
+#include "core/screens/CanvasManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/reflect/EnumNames.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Prefs.h"
+#include "engine/tween/Tween.h"
+#include "merge/board/MergeGame.h"
+#include "merge/leaderboard/Leaderboard.h"
+#include "merge/popups/BasicPopUp.h"
+#include "merge/popups/RateUsPopUp.h"
+#include "merge/road/EnvironmentManager.h"
+#include "race/flow/RaceConfig.h"
+#include "sdk/QVKBanners.h"
+#include "services/adverts/InterstitialsAndBannerController.h"
+#include "services/remote/ABTestManager.h"
+
+namespace race {
+namespace {
+
+using services::EInterstitialLocation;
+using services::EInterstitialShowStatus;
+using services::InterstitialsAndBannerController;
+using Velloc::FakeLeaderboard::Leaderboard;
+
+constexpr float kRacePhysicsStep = 0.015f;
+constexpr float kMergePhysicsStep = 0.02f;
+constexpr int kFrameRate = 60;
+constexpr int kWinsToAskForRating = 4;
+
+void SetPace(float physicsStep) {
+    Time::SetFixedStep(physicsStep);
+    Time::SetTargetFrameRate(kFrameRate);
+}
+
+void UsePipeline(const char* name) {
+    RenderPipeline::SetActive(Resources<RenderPipelinePtr>::Load(name));
+}
+
+void RewardWin(merge::MergeGame& screen) {
+    const services::ABTestManager& remote = services::ABTestManager::Instance();
+    if (core::CurrentTiles()->activeTile < remote.max_tile_amount) {
+        core::CurrentTiles()->AddTile(remote.max_tile_amount);
+        screen.TileUnlock_PopUp->OpenUp();
+    }
+    const int wins = core::CurrentCar()->winedRaceCount;
+    if (wins == kWinsToAskForRating) screen.RateUs_PopUp->OpenUp();
+    if (wins == remote.garageUnlockLevel) screen.GarageUnlock_PopUp->OpenUp();
+}
+
+}  // namespace
+
+void RaceInitializerNorvale::OnCreate() {
+    _raceConfig = raceConfig;
+    _defaultSkybox = defaultskybox;
+    RemoveAdBlockage();
+}
+
+const RaceConfig& RaceInitializerNorvale::Config() {
+    if (!*_raceConfig) throw Error("No scene has had a RaceInitializerNorvale yet");
+    return **_raceConfig;
+}
+
+int RaceInitializerNorvale::PlayedRaceAmount() {
+    return Prefs::GetInt(HasFirstRacePlayedKey, 0);
+}
+
+void RaceInitializerNorvale::RemoveAdBlockage() {
+    if (PlayedRaceAmount() >= Config().finishedRaceAmountBeforeInterstitials)
+        InterstitialsAndBannerController::RemoveBlockage(EInterstitialShowStatus::InitialBlock);
+}
+
+void RaceInitializerNorvale::OpenRaceScene(std::string difficulty, int customRaceId) {
+    if (!_switch->IsRunning()) _switch = SwitchToRace(std::move(difficulty), customRaceId);
+}
+
+void RaceInitializerNorvale::OpenMergeScene(bool isWin) {
+    if (!_switch->IsRunning()) _switch = SwitchToMerge(isWin);
+}
+
+Routine RaceInitializerNorvale::SwitchToRace(std::string difficulty, int customRaceId) {
+    sdk::QVKBanners::Hide();
+    const auto parsed = EnumFromName<core::ERaceDifficulty>(difficulty);
+    if (!parsed) throw Error("\"{}\" is not a race difficulty", difficulty);
+    Difficulty = *parsed;
+
+    tween::KillAll();
+    SetPace(kRacePhysicsStep);
+    FreezeSavedState(customRaceId);
+    KeepOverlays();
+
+    co_await RealTime(500ms);
+    Scenes::Load(Config().raceSceneName);
+    UsePipeline(kRacePipeline);
+    core::SoundManager::Instance->PlayBG("RaceBG");
+}
+
+void RaceInitializerNorvale::FreezeSavedState(int customRaceId) {
+    const auto items = core::CurrentItems();
+    CarEngineLevel = items->GetHighestItemLevelByType(core::ItemType::Engine);
+    CarBodyLevel = items->GetHighestItemLevelByType(core::ItemType::Body);
+    CarWheelLevel = items->GetHighestItemLevelByType(core::ItemType::Tires);
+
+    const auto car = core::CurrentCar();
+    CarMaterialIndex = car->selectedColorIndex;
+    CarDecalIndex = car->selectedStickerIndex - 1;
+    CarUnderLightIndex = car->selectedUnderlightIndex - 1;
+    RaceLevel = customRaceId == kNextRace ? car->winedRaceCount : customRaceId;
+}
+
+void RaceInitializerNorvale::KeepOverlays() {
+    core::CanvasManager& screens = core::CanvasManager::Instance();
+    screens.OpenCanvasById(core::CanvasID::Transition);
+    TransitionCanvas = screens.FindCanvas(core::CanvasID::Transition);
+    TransitionCanvas->Object().KeepAcrossLoads();
+    Leaderboard::Instance()->Object().KeepAcrossLoads();
+}
+
+Routine RaceInitializerNorvale::SwitchToMerge(bool isWin) {
+    co_await RealTime(200ms);
+    SetPace(kMergePhysicsStep);
+    TransitionCanvas->Object().SetActive(true);
+    TransitionCanvas->OnOpen();
+    Leaderboard::Instance()->Object().Destroy();
+    tween::KillAll();
+    Prefs::SetInt(HasFirstRacePlayedKey, Saturate(PlayedRaceAmount() + 1.0));
+    RemoveAdBlockage();
+
+    // The scene is built in the next frame, and so wakes to the new win count.
+    Scenes::Load(Config().mergeSceneName);
+    RenderSettings::Current().fog = false;
+    RenderSettings::Current().skybox = _defaultSkybox;
+    UsePipeline(kMergePipeline);
+    if (isWin) {
+        core::CurrentLevel().LevelUp();
+        core::CurrentCar()->AddWinnedRaceCount();
+    }
+
+    co_await RealTime(400ms);
+    InterstitialsAndBannerController::RemoveBlockage(
+        EInterstitialShowStatus::InitialBlock,
+        isWin ? EInterstitialLocation::RaceWin : EInterstitialLocation::RaceLose);
+    TransitionCanvas->Object().Destroy();
+    const Ref<merge::MergeGame> screen = Scenes::Find<merge::MergeGame>();
+    if (isWin) RewardWin(*screen);
+
+    co_await RealTime(200ms);
+    screen->ResetItems();
+    screen->ResetHeightAndWithItemImage();
+    merge::EnvironmentManager::Instance().OpenSpesificCity(merge::CityOfWins(core::CurrentCar()->winedRaceCount));
+    core::SoundManager::Instance->PlayBG("MergeBG");
+    sdk::QVKBanners::Show();
+}
+
+}  // namespace race
