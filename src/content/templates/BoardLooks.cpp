@@ -5,7 +5,7 @@
 #include "content/templates/ScreenParticles.h"
 #include "core/components/DestroySelf.h"
 #include "engine/config/Configs.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/LinearLayout.h"
 
 namespace content::board_looks {
 namespace {
@@ -16,15 +16,24 @@ namespace layout = main_layout;
 constexpr float kTileRadius = 24;
 constexpr float kTileGap = 10;
 
-/// A part of the parent's rectangle, in shares of it.
-ui::Placement Share(Vec2 min, Vec2 max) {
-    return {.size = {}, .anchorMin = min, .anchorMax = max};
-}
-
 Ref<ui::Image> AddMark(SceneObject& item, std::string name, SpritePtr sprite, Color color) {
     const auto mark = Picture(item, std::move(name), {}, std::move(sprite), {.color = color});
     mark->Object().SetActive(false);
     return mark;
+}
+
+/// Hidden, in the item's corner. It grows leftwards with its text.
+Ref<ui::Label> AddLevelBadge(SceneObject& item) {
+    constexpr float kHeight = 50;
+    SceneObject& badge =
+        ui::AddRect(item, "Level", ui::Placement::At(anchor::BottomRight, {-2, 4}, Vec2(kHeight), anchor::BottomRight));
+    MakePanel(badge, {.color = palette::Slate, .radius = 22, .catchesHits = false});
+    const auto row = badge.Add<ui::HorizontalLayout>();
+    row->fitContent = true;
+    row->padding = {.left = 14, .right = 14};
+    badge.SetActive(false);
+    return Group(badge, "Number", {.size = kHeight})
+        .Add<ui::Label>("", ui::TextStyle{.size = 34, .fit = ui::TextFit::GrowWidth});
 }
 
 void AddDeck(SceneObject& controls) {
@@ -83,25 +92,20 @@ Item MakeItem(SceneObject& object) {
     const auto canMerge = AddMark(object, "CanMerge", shapes::Frame(kTileRadius, 10), palette::Green);
 
     const auto picture = Picture(object, "Picture", {}, "boxes/box_1", {.catchesHits = true});
-    picture->GetRect().Place(Share({0.06f, 0.09f}, {0.94f, 0.97f}));
+    picture->GetRect().Place({.size = {}, .anchorMin = {0.06f, 0.09f}, .anchorMax = {0.94f, 0.97f}});
     picture->hitMargin = kTileGap;
 
-    SceneObject& badge = ui::AddRect(object, "Level", Share({0.6f, 0.02f}, {0.99f, 0.36f}));
-    badge.Add<ui::Image>(shapes::Outlined(21), palette::Slate)->catchesHits = false;
-    const auto level = Label(badge, "Number", {}, {.size = 60, .plain = true});
-    level->GetRect().Place(Share({0.1f, 0.1f}, {0.9f, 0.9f}));
-    badge.SetActive(false);
-
-    const auto cannotMerge = AddMark(object, "CannotMerge", shapes::Round(kTileRadius), palette::Ink.WithAlpha(0.6f));
-    return {picture, badge, level, best, canMerge, cannotMerge};
+    const Ref<ui::Label> level = AddLevelBadge(object);
+    const auto cannotMerge = AddMark(object, "CannotMerge", shapes::Round(kTileRadius), palette::Navy.WithAlpha(0.66f));
+    return {picture, *level->Object().Parent(), level, best, canMerge, cannotMerge};
 }
 
 BoxButton AddBoxButton(SceneObject& controls) {
     const ButtonParts key = Button(controls, "BoxButton", layout::kBoxButton, {.color = palette::Blue, .silent = true});
     const auto picture =
         Picture(key.face, "Box", {.x = 76, .y = 4, .size = 128, .anchor = anchor::Left}, "boxes/box_1");
-    Label(key.face, "Caption", {.x = 66, .y = 36, .width = 340, .height = 44}, {.text = "TAP FOR BOXES", .size = 32});
-    const BarParts bar = Bar(key.face, "Bar", {.x = 66, .y = -20, .width = 348, .height = 56}, {.text = "10"});
+    Label(key.face, "Caption", {.x = 66, .y = 32, .width = 340, .height = 44}, {.text = "TAP FOR BOXES", .size = 32});
+    const BarParts bar = Bar(key.face, "Bar", {.x = 66, .y = -24, .width = 348, .height = 56}, {.text = "10"});
 
     SceneObject& spout = Screen(picture->Object(), "TapParticles", layout::order::BoardEffects);
     return {key.root, key.button, picture, bar.fill, bar.label, spout.Add<ParticleSystem>(screen_particles::TapStar())};

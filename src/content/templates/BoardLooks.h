@@ -29,7 +29,7 @@ SpritePtr TileFace();
 /// Makes `object` look like an empty tile, and returns its face.
 Ref<ui::Image> MakeTile(SceneObject& object);
 
-/// All of it scales with the item's rectangle, and all but the picture starts hidden.
+/// It follows the item's rectangle, and all but the picture starts hidden.
 struct Item {
     /// The only part that takes touches.
     Ref<ui::Image> picture;

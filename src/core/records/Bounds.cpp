@@ -24,6 +24,22 @@ int FirstFreeTile(const ItemsData& items) {
     return tile;
 }
 
+/// Of the items on one tile the highest stays: an opened one before a box of its level, and else the first.
+void KeepOneItemPerTile(ItemsData& items) {
+    std::vector<ItemDataPtr> kept;
+    for (const ItemDataPtr& item : items.itemsData) {
+        const auto rival = std::ranges::find(kept, item->ItemTileIndex, &ItemData::ItemTileIndex);
+        if (rival == kept.end()) {
+            kept.push_back(item);
+            continue;
+        }
+        Log::Warning("Two saved items lie on tile {}, and the higher is kept", item->ItemTileIndex);
+        if (std::tie(item->ItemLevel, item->BoxIsOpened) > std::tie((*rival)->ItemLevel, (*rival)->BoxIsOpened))
+            *rival = item;
+    }
+    items.itemsData = std::move(kept);
+}
+
 }  // namespace
 
 void BringIntoRange(Level& level) {
@@ -68,6 +84,7 @@ void BringIntoRange(ItemsData& items) {
             Hold("ItemTileIndex", item->ItemTileIndex, tile, tile);
         }
     }
+    KeepOneItemPerTile(items);
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include "merge/board/MergeGame.h"
 #include "merge/board/Tile.h"
 #include "merge/economy/MoneyManager.h"
+#include "merge/popups/CarLevelUpPopUp.h"
 #include "services/analytics/ZenitManager.h"
 
 namespace merge {
@@ -217,8 +218,8 @@ void Item::SetItemSprite() {
 void Item::AnnounceNewBestPart() {
     const int level = ItemLevel + 1;
     services::ZenitManager::Instance().ItemUpgrades(AnalyticsName(ItemType), level);
-    // HUD: _mergeGame->CarLevelUp_PopUp->UnlockItem(_partListSO->GetItemSpriteAtLevel(ItemType, level), level,
-    // ItemType);
+    if (!_mergeGame->CarLevelUp_PopUp) return;  // UNTIL-HUD
+    _mergeGame->CarLevelUp_PopUp->UnlockItem(_partListSO->GetItemSpriteAtLevel(ItemType, level), level, ItemType);
 }
 
 void Item::Fade(float alpha) {

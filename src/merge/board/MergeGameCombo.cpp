@@ -91,7 +91,6 @@ void MergeGame::CelebrateCombo() {
     core::SoundManager::Instance->PlayOneShot("ComboNitro");
     car->anim->SetTrigger("Sahlanma");
     EnvironmentManager::Instance().NosSpeedUP(0.4f, 3.5f, 1);
-    if (!carComboParticle) return;  // UNTIL-CAR
     carComboParticle->SetActive(true);
     tween::After(this, kCarEffectSeconds, [this] { carComboParticle->SetActive(false); });
 }

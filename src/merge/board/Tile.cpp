@@ -4,12 +4,13 @@
 #include "engine/tween/Tween.h"
 #include "merge/board/Item.h"
 #include "merge/board/MergeGame.h"
+#include "merge/economy/NewTile.h"
 
 namespace merge {
 namespace {
 
 constexpr float kSettleSeconds = 0.1f;
-constexpr float kShineReach = 300;
+constexpr float kShineEndX = 300;
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void Tile::OnDrop(const ui::PointerEvent& event) {
 }
 
 void Tile::OnPointerClick(const ui::PointerEvent&) {
-    // HUD: if (!IsUnlocked) MergeGame::Find()->NewTile_PopUp->OpenUp();
+    if (!IsUnlocked) MergeGame::Find()->NewTile_PopUp->OpenUp();
 }
 
 void Tile::ObserverLoadTilesData(const core::TilesData& tilesData) {
@@ -49,11 +50,11 @@ void Tile::DoShineEffect() {
         return;
     }
     if (!tween::IsPlaying(shineId)) {
-        _shineEffectHolder->SetLocalPosition({-kShineReach, 0, 0});
+        _shineEffectHolder->SetLocalPosition({-kShineEndX, 0, 0});
         tween::Sequence(this)
             .Id(shineId)
             .Wait(7)
-            .Append(tween::LocalMove(_shineEffectHolder, tween::Axis::X, kShineReach, 1.5f))
+            .Append(tween::LocalMove(_shineEffectHolder, tween::Axis::X, kShineEndX, 1.5f))
             .Loops(tween::kForever);
     }
     if (!tween::IsPlaying(exclamationId))

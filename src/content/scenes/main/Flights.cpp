@@ -9,6 +9,7 @@
 #include "merge/board/MergeGame.h"
 #include "merge/effects/FlyingItemPanel.h"
 #include "merge/effects/MovingTilePanel.h"
+#include "merge/garage/CarControl.h"
 
 namespace content {
 namespace {
@@ -50,6 +51,21 @@ void AddFlyingPart(MainScene& scene) {
     scene.flyingPart = flight;
 }
 
+ParticleSettings Slipstream() {
+    return {.sprite = Sprite::Load("particles/streak"),
+            .playOnEnable = true,
+            .loop = true,
+            .rate = 55,
+            .shape = {.kind = EmitterShape::Box, .angle = 6, .direction = -kForward, .scale = {4.4f, 2.2f, 4}},
+            .lifetime = 0.4f,
+            .speed = {20, 28},
+            .size = {0.12f, 0.22f},
+            .color = {palette::Cyan, palette::White},
+            .colorOverLife = Gradient::Fade(0.25f, 0.6f),
+            .facing = ParticleFacing::Velocity,
+            .stretch = 0.09f};
+}
+
 }  // namespace
 
 void AddFlights(MainScene& scene) {
@@ -61,6 +77,14 @@ void AddFlights(MainScene& scene) {
     scene.coinTarget =
         Group(*scene.flights, "CoinTarget", {.x = -280, .y = -84, .size = 1, .anchor = anchor::TopRight});
     scene.mergeGame->moneyEffect = AddCoinBurst(*scene.flights, scene.mergeGame->mergePanel, scene.coinTarget);
+}
+
+void ConnectCar(MainScene& scene, merge::CarControl& car) {
+    scene.mergeGame->car = scene.flyingPart->carControl = car;
+    SceneObject& slipstream = car.garageRotator->AddChild("Slipstream", {0, 1.2f, 4});
+    slipstream.SetActive(false);
+    slipstream.Add<ParticleSystem>(Slipstream());
+    scene.mergeGame->carComboParticle = slipstream;
 }
 
 }  // namespace content

@@ -6,7 +6,7 @@
 #include "content/templates/LeaderboardTemplate.h"
 #include "content/widgets/Basics.h"
 #include "merge/board/MergeGame.h"
-#include "merge/effects/FlyingItemPanel.h"
+#include "merge/garage/CarControl.h"
 
 namespace content {
 namespace {
@@ -51,7 +51,7 @@ MainScene BuildMainScene() {
     AddBin(scene);
     AddAttributePanel(scene);
     AddFlights(scene);
-    scene.mergeGame->car = scene.flyingPart->carControl = road.car;
+    ConnectCar(scene, *road.car);
     AddGarageScene(scene, road);
     AddLeaderboard();
     return scene;

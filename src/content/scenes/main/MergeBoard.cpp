@@ -43,7 +43,7 @@ Ref<ui::FloatingNumber> BuildIncomeNumber(SceneObject& root) {
     root.Add<ui::Canvas>(layout::order::BoardEffects)->GetRect().Place({.size = {150, 56}});
     number->label = Label(root, "Amount", {}, {.size = 40, .color = palette::Gold});
     number->format = [](double coins) { return "+" + core::DataTransformer::ToMetric(Saturate(coins)); };
-    number->rise = 44;
+    number->rise = 30;
     return number;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/reflect/Json.h"
+#include "merge/board/Item.h"
+#include "merge/board/MergeGame.h"
+#include "merge/board/Tile.h"
+#include "play/PlayTest.h"
+
+/// A play test of the merge board.
+class BoardTest : public PlayTest {
+protected:
+    static std::string TileName(int index) { return fmt::format("Tile{}", index); }
+    static merge::Item& ItemOn(int tile) { return *engine::At(merge::MergeGame::Find()->tiles, tile)->ItemObject; }
+
+    /// The board as the tiles hold it, which should always be the saved one.
+    static Board ShownBoard();
+    /// Presses on a tile and carries what is there to `to`, without letting go.
+    void Carry(int tile, engine::Vec2 to, int finger = 0);
+    /// The parameters of each analytics event of that name. It takes the other events too.
+    std::vector<engine::Json> TakeEvents(const std::string& name);
+    /// Plays with the shipped remote values, but for these.
+    void UseRemote(const engine::Json& changes);
+
+private:
+    TempDir _remote;
+};

@@ -1,0 +1,88 @@
+#include "play/board/BoardTest.h"
+
+namespace merge {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Income : public BoardTest {
+protected:
+    /// Each change of the balance in the next tick.
+    std::vector<std::int64_t> NextTick() {
+        auto payments = std::make_shared<std::vector<std::int64_t>>();
+        core::DataManager::Instance().ObservableMoney._observers.Add(
+            [payments, last = std::make_shared<std::int64_t>(Coins())](const core::Money& money) {
+                if (money.Coin != *last) payments->push_back(money.Coin - std::exchange(*last, money.Coin));
+            });
+        RunUntil([&] { return !payments->empty(); }, 5);
+        return *payments;
+    }
+
+    void LeaveTheBoard() {
+        Scenes::Define("Elsewhere", [] {});
+        Scenes::Load("Elsewhere");
+        WaitForScene("Elsewhere");
+    }
+
+    const Board board{{0, Body, 1}, {1, Engine, 2}, {2, Tires, 5}, {3, Body, 9, false}};
+};
+
+TEST_F(Income, EachPartPaysOnTheBoardAndTheSumIsPaidElsewhere) {
+    Start({.board = board, .patch = R"({"ObservableUIData": {"incomeMultipler": 3}})"});
+    EXPECT_THAT(NextTick(), ElementsAre(3, 6, 15));
+    const double firstTick = Time::Now();
+    Wait(0.3);
+    EXPECT_THAT(TextsOf("Tile2"), Contains("+15"));
+    NextTick();
+    EXPECT_NEAR(Time::Now() - firstTick, 4, 0.04);
+
+    LeaveTheBoard();
+    EXPECT_THAT(NextTick(), ElementsAre(24));
+}
+
+TEST_F(Income, ShortRemoteListsGiveTheirLastEntryButTheSumSkipsUnlistedParts) {
+    UseRemote({{"item_idle_income", "1.5;2.5"}, {"income_multiplier", "1"}});
+    Start({.board = board, .patch = R"({"ObservableUIData": {"incomeMultipler": 7}})"});
+    EXPECT_THAT(NextTick(), ElementsAre(1, 2, 2));
+    LeaveTheBoard();
+    EXPECT_THAT(NextTick(), ElementsAre(4));
+}
+
+TEST_F(Income, AHugeAmountSaturates) {
+    UseRemote({{"item_idle_income", "1000000000000"}});
+    Start({.board = {{0, Body, 1}}});
+    EXPECT_THAT(NextTick(), ElementsAre(std::numeric_limits<int>::max()));
+}
+
+TEST_F(Income, AComboPaysTheSameAtAnyFrameRate) {
+    UseRemote({{"item_idle_income", "0"}});
+    Board pairs{{14, Body, 9}};
+    for (int tile = 0; tile < 14; ++tile) pairs.push_back({tile, Body, 1});
+
+    const struct {
+        int merges;
+        double secondsApart;
+        int atOnce, inTheEnd;
+    } cases[] = {
+        {2, 1, 0, 0}, {3, 1, 0, 200}, {5, 4, 0, 200}, {6, 1, 200, 200}, {7, 1, 200, 200}, {4, 5.1, 0, 0},
+    };
+    for (const int rate : {30, 60, 144}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("{} merges at {} frames a second", c.merges, rate));
+            framesPerSecond = rate;
+            Start({.board = pairs, .coins = 4000, .tiles = 15});
+            for (int merge = 0; merge < c.merges; ++merge) {
+                Wait(c.secondsApart);
+                Drag(TileName(2 * merge), TileName(2 * merge + 1));
+            }
+            EXPECT_EQ(Coins(), 4000 + c.atOnce);
+            Wait(5.1);
+            EXPECT_EQ(Coins(), 4000 + c.inTheEnd);
+            EXPECT_FALSE(IsVisible("Combo"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace merge
