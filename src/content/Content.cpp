@@ -3,12 +3,12 @@
 #include "content/Prelude.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/main/MainScene.h"
+#include "content/scenes/tutorial/TutorialScene.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
+#include "content/templates/Feedback.h"
 #include "content/templates/track/TrackResources.h"
-#include "content/widgets/KitButton.h"
 #include "engine/scene/Scenes.h"
-#include "merge/effects/UIHit.h"
 
 namespace content {
 
@@ -16,11 +16,11 @@ void DefineContent() {
     DefineSprites();
     DefineSounds();
     DefineTrackResources();
-    widgets::OnButtonHit.Add(merge::UIHit::Hit);
+    DefineFeedback();
 
     // The loading screen asks for the first three by index.
     Scenes::Define("BootScene", BuildBootScene);
-    Scenes::Define("TutorialScene", [] {});
+    Scenes::Define("TutorialScene", BuildTutorialScene);
     Scenes::Define("GameScene", BuildMainScene);
     Scenes::Define("RaceScene", [] {});
     Scenes::Define("LegacyScene", [] {});

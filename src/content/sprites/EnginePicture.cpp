@@ -145,7 +145,7 @@ std::string EnginePicture(int level) {
     const Grade grade(level);
     Drawing drawing;
     DrawGroundShadow(drawing, 115, 40);
-    kShapes.at(grade.shape)(drawing, BodyPaints.at(level - 1), grade.trim);
+    kShapes.at(grade.shape)(drawing, ColorOfLevel(BodyPaints, level), grade.trim);
     DrawTopTrimSparkles(drawing, grade);
     return drawing.Text();
 }

@@ -12,10 +12,15 @@ inline constexpr Color kGlass = Color::Hex(0x8fdcff);
 
 /// A level from 1 to 25 as one of five shapes and one of five trims of it, both counted from 0.
 struct Grade {
-    explicit constexpr Grade(int level) : shape((level - 1) / 5), trim((level - 1) % 5) {}
+    explicit constexpr Grade(int level) : shape(std::max(level - 1, 0) / 5), trim(std::max(level - 1, 0) % 5) {}
     int shape;
     int trim;
 };
+
+/// A level's colour from a list that starts at level 1. Level 0 is the tutorial's scrap: level 1, gone to rust.
+inline Color ColorOfLevel(const std::array<Color, 25>& colors, int level) {
+    return level == 0 ? Color::Hex(0x9c7559) : colors.at(level - 1);
+}
 
 /// A flame 30 units long that burns upwards from the placement's origin.
 void DrawFlame(Drawing& drawing, const Placement& placement, Color color = palette::Orange);

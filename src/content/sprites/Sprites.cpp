@@ -28,8 +28,8 @@ struct Family {
 };
 
 constexpr Family kFamilies[] = {
-    {"parts/body_", 1, 25, BodyPicture},       {"parts/engine_", 1, 25, EnginePicture},
-    {"parts/tires_", 1, 25, TiresPicture},     {"boxes/box_", 1, 25, BoxPicture},
+    {"parts/body_", 0, 25, BodyPicture},       {"parts/engine_", 0, 25, EnginePicture},
+    {"parts/tires_", 0, 25, TiresPicture},     {"boxes/box_", 1, 25, BoxPicture},
     {"avatars/avatar_", 0, 11, AvatarPicture}, {"flags/flag_", 0, 11, FlagPicture},
     {"flags/city_", 0, 4, CityFlagPicture},    {"garage/paint_", 0, 7, PaintPicture},
     {"garage/sticker_", 0, 7, StickerPicture}, {"garage/underglow_", 0, 4, UnderglowPicture},

@@ -104,7 +104,7 @@ std::string TiresPicture(int level) {
     }};
     const Grade grade(level);
     const WheelShape& shape = kShapes.at(grade.shape);
-    const Color color = RimColors.at(level - 1);
+    const Color color = ColorOfLevel(RimColors, level);
 
     Drawing drawing;
     DrawGroundShadow(drawing, 113, 40);

@@ -15,14 +15,13 @@ namespace {
 
 constexpr float kRefusalDegrees = 45;
 
-/// "engine_car"
-std::string AnalyticsName(core::ItemType type) {
+}  // namespace
+
+std::string PartAnalyticsName(core::ItemType type) {
     std::string name(EnumName(type));
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return name + "_car";
 }
-
-}  // namespace
 
 Ref<Item> Item::DroppedBy(const ui::PointerEvent& event) {
     return currentlyDraggingItem && event.dragged.Get() == &currentlyDraggingItem->Object() ? currentlyDraggingItem
@@ -183,21 +182,7 @@ void Item::ResetPosition() {
 }
 
 void Item::SetPickedItemPositionAndScale(Vec3 position) {
-    const Vec2 here = Object().Position();
-    const Vec2 towardsPicked = Vec2(position) - here;
-    const float closeness = 1 - glm::length(towardsPicked) / GetRect().Width();
-    if (closeness <= 0) {
-        ChangeScale(1);
-        ResetPosition();
-        return;
-    }
-    const float scale = Lerp(1.0f, itemScale, closeness);
-    ChangeScale(scale);
-
-    const Vec2 home = MyTile->Object().Position();
-    const Vec2 leeway = MyTile->GetRect().Size() / tileClampDivision;
-    const Vec2 target = glm::clamp(here - towardsPicked * scale, home - leeway, home + leeway);
-    Object().SetPosition({Lerp(here, target, Time::Delta() * 10), 0});
+    item_motions::MakeRoom(GetRect(), MyTile->GetRect(), position, tileClampDivision, itemScale);
 }
 
 void Item::RemoveFromOldTile() {
@@ -217,7 +202,7 @@ void Item::SetItemSprite() {
 
 void Item::AnnounceNewBestPart() {
     const int level = ItemLevel + 1;
-    services::ZenitManager::Instance().ItemUpgrades(AnalyticsName(ItemType), level);
+    services::ZenitManager::Instance().ItemUpgrades(PartAnalyticsName(ItemType), level);
     if (!_mergeGame->CarLevelUp_PopUp) return;  // UNTIL-HUD
     _mergeGame->CarLevelUp_PopUp->UnlockItem(_partListSO->GetItemSpriteAtLevel(ItemType, level), level, ItemType);
 }

@@ -14,6 +14,9 @@ namespace merge {
 class MergeGame;
 class Tile;
 
+/// What analytics call a kind of part, such as "engine_car".
+std::string PartAnalyticsName(core::ItemType type);
+
 /// A closed box or a car part on the merge board. A tap opens it, a drag moves it, and a drop on its twin merges the
 /// two. Every change goes straight into the saved board.
 class Item : public ui::Element,

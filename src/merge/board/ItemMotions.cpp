@@ -41,9 +41,9 @@ void Fade(SceneObject& item, Ref<ui::Image> picture, float alpha) {
     if (!tween::IsPlaying(id)) tween::Sequence(item).Id(id).Append(tween::Fade(picture, alpha, kTouchSeconds));
 }
 
-void Refuse(SceneObject& item, const std::string& key, float degrees) {
+tween::Tween Refuse(SceneObject& item, const std::string& key, float degrees) {
     const std::string id = "ItemDOFailedMergeAnimation" + key;
-    if (!tween::IsPlaying(id)) tween::PunchRotation(item, {0, 0, degrees}, 0.5f).Id(id);
+    return tween::IsPlaying(id) ? tween::Tween() : tween::PunchRotation(item, {0, 0, degrees}, 0.5f).Id(id);
 }
 
 void Absorb(SceneObject& item, Vec3 tilePosition) {
@@ -55,6 +55,25 @@ void Absorb(SceneObject& item, Vec3 tilePosition) {
 
 void StopAll(SceneObject& item) {
     tween::KillOwnedBy(item);
+}
+
+void MakeRoom(const ui::RectTransform& item, const ui::RectTransform& tile, Vec2 picked, float clampDivision,
+              float leastScale) {
+    SceneObject& object = item.Object();
+    const Vec2 here = object.Position();
+    const Vec2 home = tile.Object().Position();
+    const float closeness = std::max(1 - glm::distance(picked, here) / item.Width(), 0.0f);
+    const float scale = Lerp(1.0f, leastScale, closeness);
+    object.SetLocalScale({scale, scale, 1});
+
+    const Vec2 leeway = tile.Size() / clampDivision;
+    const Vec2 target = glm::clamp(here - (picked - here) * scale, home - leeway, home + leeway);
+    object.SetPosition({closeness > 0 ? Lerp(here, target, Time::Delta() * 10) : home, 0});
+}
+
+void PunchBoard(SceneObject& board) {
+    const std::string id = "MergeBoardDoPunchScaleAnimation";
+    if (!tween::IsPlaying(id)) tween::PunchScale(board, Vec3(-0.005f), 0.3f).Id(id);
 }
 
 }  // namespace merge::item_motions

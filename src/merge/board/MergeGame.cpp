@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "merge/board/Item.h"
+#include "merge/board/ItemMotions.h"
 #include "merge/board/Tile.h"
 #include "merge/road/EngineControl.h"
 #include "services/analytics/ZenitManager.h"
@@ -16,7 +17,6 @@ namespace merge {
 namespace {
 
 constexpr float kCruisingRpm = 2500;
-constexpr const char* kPunchId = "MergeBoardDoPunchScaleAnimation";
 
 }  // namespace
 
@@ -196,7 +196,7 @@ void MergeGame::SendPositionPickedItem(const Item& pickedItem) {
 }
 
 void MergeGame::DoPunchScaleAnimation() {
-    if (!tween::IsPlaying(kPunchId)) tween::PunchScale(mergePanel, Vec3(-0.005f), 0.3f).Id(kPunchId);
+    item_motions::PunchBoard(*mergePanel);
 }
 
 }  // namespace merge

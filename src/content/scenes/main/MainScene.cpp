@@ -3,6 +3,7 @@
 #include "content/scenes/main/BoardPieces.h"
 #include "content/scenes/main/MainLayout.h"
 #include "content/scenes/main/garage/GarageScene.h"
+#include "content/templates/Feedback.h"
 #include "content/templates/LeaderboardTemplate.h"
 #include "content/widgets/Basics.h"
 #include "merge/board/MergeGame.h"
@@ -54,6 +55,7 @@ MainScene BuildMainScene() {
     ConnectCar(scene, *road.car);
     AddGarageScene(scene, road);
     AddLeaderboard();
+    AddFeedback();
     return scene;
 }
 

@@ -20,6 +20,8 @@ public:
     Pose pose;
 
     const CarModel& Model() const { return _model; }
+    /// Stands still from the first frame, with no easing.
+    void Park() { pose = _shown = {.driving = 0}; }
 
 private:
     void OnAdded() override;

@@ -4,7 +4,7 @@
 #include "content/models/cars/CarFlames.h"
 #include "content/models/cars/CarPaints.h"
 #include "content/models/cars/Silhouette.h"
-#include "content/scenes/main/road/CarRig.h"
+#include "content/scenes/main/road/CarUpgrade.h"
 #include "engine/render/ParticleSystem.h"
 #include "merge/garage/CarControl.h"
 
@@ -14,20 +14,12 @@ namespace {
 using Pose = CarRig::Pose;
 
 constexpr float kSwerveSeconds = 1.04f;
-constexpr float kHopSeconds = 0.8f;
 constexpr float kWheelieSeconds = 3.9f;
 
 /// Out into the other lane and straight again; `side` is 1 for the right.
 Pose Swerve(float side, float t) {
     static const Curve turn{{0, 0}, {0.18f, 1}, {0.8f, -0.2f}, {1, 0}};
     return {.yaw = 13 * side * turn.Evaluate(t), .lean = -5 * side * turn.Evaluate(t)};
-}
-
-/// A crouch, a leap and a soft landing.
-Pose Hop(float t) {
-    static const Curve lift{{0, 0}, {0.12f, 0}, {0.4f, 0.9f}, {0.68f, 0}, {1, 0}};
-    static const Curve squash{{0, 0}, {0.1f, 0.25f}, {0.28f, -0.16f}, {0.6f, 0}, {0.74f, 0.2f}, {1, 0}};
-    return {.lift = lift.Evaluate(t), .squash = squash.Evaluate(t)};
 }
 
 Pose Wheelie(float t) {
@@ -96,43 +88,6 @@ Ref<Animator> AddAnimator(Ref<CarRig> rig) {
     return animator;
 }
 
-/// A ring along the ground and a fountain of stars, and among them the new part's picture.
-void AddUpgradeBurst(merge::CarControl& car) {
-    SceneObject& burst = car.garageRotator->AddChild("UpgradeBurst", {0, 0.1f, 0});
-    car.upgradeParticle = burst.Add<ParticleSystem>(ParticleSettings{
-        .sprite = Sprite::Load("particles/ring"),
-        .bursts = {{1}, {1, 0.15f}},
-        .space = ParticleSpace::Local,
-        .lifetime = 0.55f,
-        .size = 9,
-        .color = palette::Gold,
-        .colorOverLife = Gradient::Fade(0, 0.4f),
-        .sizeOverLife = {{0, 0.3f}, {1, 1}},
-        .facing = ParticleFacing::Ground,
-    });
-    ParticleSettings fountain{
-        .sprite = Sprite::Load("particles/star"),
-        .bursts = {{26}},
-        .shape = {.radius = 1.3f, .angle = 50},
-        .space = ParticleSpace::Local,
-        .lifetime = {0.7f, 1.0f},
-        .speed = {5, 9},
-        .size = {0.25f, 0.5f},
-        .spin = {-200, 200},
-        .color = Gradient(palette::Gold, palette::Cream),
-        .gravity = 10,
-        .sizeOverLife = {{0, 0.3f}, {0.15f, 1}, {0.75f, 1}, {1, 0}},
-    };
-    burst.AddChild("Stars", kUp * 0.6f).Add<ParticleSystem>(fountain);
-
-    fountain.bursts = {{6}};
-    fountain.size = {0.9f, 1.2f};
-    fountain.spin = {-60, 60};
-    fountain.color = kWhite;
-    car.upgradeParticleMaterial = burst.AddChild("PartPictures", kUp * 0.9f);
-    car.upgradeParticleMaterial->Add<ParticleSystem>(fountain);
-}
-
 /// Marks that the rear tyres leave on the road, and a little dust.
 Ref<ParticleSystem> AddTyreTracks(SceneObject& car) {
     const ParticleSettings mark{
@@ -193,7 +148,9 @@ Ref<merge::CarControl> AddShowroomCar(SceneObject& parent) {
 
     car->anim = AddAnimator(rig);
     car->prtclLastik = AddTyreTracks(*car->garageRotator);
-    AddUpgradeBurst(*car);
+    const UpgradeBurst burst = AddUpgradeBurst(*car->garageRotator);
+    car->upgradeParticle = burst.effect;
+    car->upgradeParticleMaterial = burst.pictures->Object();
     return car;
 }
 
