@@ -12,8 +12,8 @@ class CrashParticles {
 public:
     void UsePoolOf(const core::ObjectPoolService& service);
 
-    /// With a `carrier`, they move with it.
-    void Spawn(Vec3 position, Ref<SceneObject> carrier = nullptr);
+    /// They move on with `carrier`.
+    void Spawn(Vec3 position, Ref<SceneObject> carrier);
     void ReturnOlderThan(float seconds);
 
 private:

@@ -29,6 +29,9 @@ protected:
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnDestroy() override;
+
+    /// Cars are triggers too, and would go on reporting a solid obstacle.
+    bool _isHit = false;
 };
 
 }  // namespace race

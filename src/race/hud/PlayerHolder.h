@@ -10,8 +10,6 @@ namespace race {
 /// The line-up before a race: the player's row, to which the five rivals' are added one by one.
 class PlayerHolder : public Component {
 public:
-    static constexpr int kRivals = 5;
-
     /// Holds the rows. Its first child is the player's.
     Ref<SceneObject> _playerContainerInstantiateTransform;
     Ref<SceneObject> _headerWaitingForOtherPlayers_TXT;

@@ -26,7 +26,6 @@ public:
     void Initialize(Ref<RaceCarController> car, Ref<SceneObject> camera);
 
 private:
-    void OnCreate() override;
     void OnLateUpdate() override;
 
     void ShowPosition(RaceCarController& car, int position);

@@ -5,8 +5,6 @@
 
 namespace race {
 
-class RaceCarController;
-
 /// Plays particles at chosen moments of the race.
 class RaceVfxView : public Component {
 public:

@@ -1,0 +1,16 @@
+#include "race/hazards/BoosterCarVFXView.h"
+
+#include "race/hazards/BoostersController.h"
+
+namespace race {
+
+void BoosterCarVFXView::OnCreate() {
+    BoostersController::OnBoosterActivated.Add(this, [this](const BoosterEffect& effect) {
+        if (Shows(effect) && effect.config->applyEffects) _particleSystem->Play();
+    });
+    BoostersController::OnBoosterDeactivated.Add(this, [this](const BoosterEffect& effect) {
+        if (Shows(effect)) _particleSystem->Stop();
+    });
+}
+
+}  // namespace race

@@ -1,0 +1,28 @@
+#include "race/hazards/DynamicObstaclesParentView.h"
+
+namespace race {
+
+void DynamicObstaclesParentView::ReleaseChildren() {
+    if (!std::exchange(childrenKinematic, false)) return;
+    for (const DynamicObstaclesChildData& child : childObstacles) child.view->SetResting(false);
+}
+
+void DynamicObstaclesParentView::OnCreate() {
+    if (selfKinematic) SetResting(true);
+    if (childrenKinematic)
+        for (const DynamicObstaclesChildData& child : childObstacles) child.view->SetResting(true);
+}
+
+void DynamicObstaclesParentView::OnStart() {
+    for (const DynamicObstaclesChildData& child : childObstacles) child.view->Object().SetParent(nullptr);
+}
+
+void DynamicObstaclesParentView::CollisionCallback() {
+    if (visuals) visuals->SetParent(nullptr);
+}
+
+void DynamicObstaclesParentView::DestroyCallback() {
+    if (visuals) visuals->Destroy();
+}
+
+}  // namespace race
