@@ -2,6 +2,7 @@
 
 #include "content/Prelude.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/debug/DebugTools.h"
 #include "content/scenes/main/MainScene.h"
 #include "content/scenes/tutorial/TutorialScene.h"
 #include "content/sounds/Sounds.h"
@@ -15,6 +16,7 @@ namespace content {
 void DefineContent() {
     DefineSprites();
     DefineSounds();
+    DefineDebugTemplates();
     DefineTrackResources();
     DefineFeedback();
 

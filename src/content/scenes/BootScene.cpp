@@ -2,6 +2,7 @@
 
 #include "content/scenes/boot/LoadingScreen.h"
 #include "content/scenes/boot/Notices.h"
+#include "content/scenes/debug/DebugTools.h"
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/config/Configs.h"
@@ -88,6 +89,7 @@ void BuildBootScene() {
     PlaceAdverts();
     PlaceSoundManager();
     Place<merge::MoneyManager>("MoneyManager");
+    PlaceDebugTools();
     BuildNotices();
     BuildLoadingScreen();
     Place<Intro>("Intro");

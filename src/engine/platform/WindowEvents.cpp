@@ -4,6 +4,7 @@
 
 #include "engine/input/InputQueue.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Display.h"
 
 namespace engine {
@@ -15,6 +16,10 @@ constexpr std::int64_t kNoTouch = std::numeric_limits<std::int64_t>::min();
 /// A touch also comes as a made-up mouse event, which must not count twice.
 bool IsRealLeftButton(const SDL_MouseButtonEvent& button) {
     return button.which != SDL_TOUCH_MOUSEID && button.button == SDL_BUTTON_LEFT;
+}
+
+bool IsPaste(const SDL_KeyboardEvent& key) {
+    return key.type == SDL_KEYDOWN && key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL);
 }
 
 }  // namespace
@@ -54,6 +59,7 @@ void WindowEvents::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (IsPaste(event.key)) input.Type(Clipboard::Text());
             if (const std::optional<Key> key = KeyNamed(SDL_GetKeyName(event.key.keysym.sym)))
                 event.type == SDL_KEYDOWN ? input.KeyDown(*key) : input.KeyUp(*key);
             break;

@@ -13,6 +13,12 @@ namespace {
 constexpr float kCaretWidth = 4;
 constexpr double kBlinkSeconds = 1;
 
+/// With a mark in place of each line break.
+std::u32string OnOneLine(std::u32string characters) {
+    std::ranges::replace(characters, U'\n', U'↵');
+    return characters;
+}
+
 }  // namespace
 
 std::string TextField::Text() const {
@@ -89,7 +95,7 @@ void TextField::OnUpdate() {
 void TextField::Apply(const Keystroke& keystroke) {
     if (const Key* key = std::get_if<Key>(&keystroke)) return PressKey(*key);
     std::u32string typed = DecodeUtf8(std::get<std::string>(keystroke));
-    std::erase_if(typed, [](char32_t character) { return character < U' '; });
+    std::erase_if(typed, [](char32_t character) { return character < U' ' && character != U'\n'; });
     Edit(_caretIndex, 0, typed);
 }
 
@@ -118,11 +124,11 @@ void TextField::Edit(std::size_t from, std::size_t count, std::u32string_view re
 }
 
 float TextField::CaretOffset(std::size_t index) const {
-    return label->Style().outline + PenTravel(std::u32string_view(_characters).substr(0, index), label->Style());
+    return label->Style().outline + PenTravel(OnOneLine(_characters.substr(0, index)), label->Style());
 }
 
 void TextField::Refresh() {
-    if (label) label->SetText(Text());
+    if (label) label->SetText(EncodeUtf8(OnOneLine(_characters)));
     if (placeholder) placeholder->SetActive(_characters.empty());
     if (!_caret) return;
 

@@ -10,6 +10,7 @@ namespace engine::ui {
 class Label;
 
 /// One line of editable text. A tap gives it the keyboard; Return, Escape or a touch elsewhere takes it away.
+/// Pasted text keeps its line breaks, each shown as a mark.
 class TextField final : public Control, public ClickHandler {
 public:
     /// Shows the text, from the left, with a caret. Put it under a `Mask`: long text slides to keep the caret in view.

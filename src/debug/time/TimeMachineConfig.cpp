@@ -1,0 +1,24 @@
+#include "debug/time/TimeMachineConfig.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace debug {
+
+void TimeMachineConfig::SetTimeScale(bool isSmallButton, bool isPositive) {
+    const float step = isSmallButton ? smallEffectorCoefficient : bigEffectorCoefficient;
+    SetTimeScale(std::clamp(Time::Scale() + (isPositive ? step : -step), 0.0f, MaxTimeScale));
+}
+
+void TimeMachineConfig::SetTimeScale(float timeScale) {
+    _lastTimeScale = std::exchange(_currentTimeScale, timeScale);
+    Time::SetScale(timeScale);
+    Time::SetFixedStep(_defaultFixedDeltaTime * Time::Scale());
+    OnTimeScaleChange.Raise();
+}
+
+void TimeMachineConfig::TogglePause() {
+    SetTimeScale(_currentTimeScale != 0 ? 0 : _lastTimeScale);
+}
+
+}  // namespace debug
