@@ -4,6 +4,10 @@
 
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/platform/Error.h"
 #include "engine/render/gl/Framebuffer.h"
 
@@ -20,6 +24,16 @@ constexpr std::string_view kNoDesktop = "There is no display to draw on (no X11 
 /// Asked before SDL looks for one, since a search that fails prints complaints of its own.
 bool MayHaveDesktop() {
     return std::string_view(SDL_GetPlatform()) != "Linux" || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
+/// A software rasteriser takes and frees megabytes in every frame. Handing them back to the system each time, only to
+/// fault them in again, can cost more than the drawing does.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+#endif
 }
 
 /// SDL's video, for as long as this lives.
@@ -121,7 +135,9 @@ struct Display::Surface {
     std::optional<gl::Framebuffer> multisampled;
 };
 
-Display::Display(const DisplayOptions& options) : _surface(std::make_unique<Surface>(options)) {}
+Display::Display(const DisplayOptions& options) : _surface(std::make_unique<Surface>(options)) {
+    KeepFreedMemory();
+}
 
 Display::~Display() = default;
 
