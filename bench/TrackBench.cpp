@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "race/flow/RaceInitializerNorvale.h"
 #include "race/track/TrackController.h"
 
 namespace {
@@ -17,10 +18,8 @@ constexpr double kFrame = 1.0 / 60;
 /// With its decorations, which come a moment after the road.
 Ref<race::TrackController> LoadTrack(int race) {
     Ref<race::TrackController> track;
-    Scenes::Define("Track", [&] {
-        track = content::AddTrackAndScenery();
-        track->_overrideTrackId = race;
-    });
+    race::RaceInitializerNorvale::RaceLevel = race;
+    Scenes::Define("Track", [&] { track = content::AddTrackAndScenery(); });
     Scenes::Load("Track");
     for (int frame = 0; frame < 20; ++frame) Engine::Current().Step(kFrame);
     return track;

@@ -5,6 +5,7 @@
 #include "content/scenes/race/TrackAndScenery.h"
 #include "content/templates/track/TrackResources.h"
 #include "engine/scene/Scenes.h"
+#include "race/flow/RaceInitializerNorvale.h"
 #include "race/track/TrackController.h"
 
 namespace sheets {
@@ -20,10 +21,8 @@ void DrawTracks(ContactSheet& sheet, int city) {
 
     for (int race = city * kTracksInCity; race < (city + 1) * kTracksInCity; ++race) {
         Ref<race::TrackController> track;
-        Scenes::Define("Track", [&] {
-            track = content::AddTrackAndScenery();
-            track->_overrideTrackId = race;
-        });
+        race::RaceInitializerNorvale::RaceLevel = race;
+        Scenes::Define("Track", [&] { track = content::AddTrackAndScenery(); });
         Scenes::Load("Track");
         ContactSheet::Run(0.4f);
 

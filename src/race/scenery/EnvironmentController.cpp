@@ -2,6 +2,10 @@
 
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
+#include "race/camera/RaceCameraController.h"
+#include "race/car/RaceCarController.h"
+#include "race/flow/RaceController.h"
+#include "race/flow/RaceInitializerNorvale.h"
 #include "race/track/FindById.h"
 #include "race/track/TrackController.h"
 
@@ -63,11 +67,16 @@ void EnvironmentController::OnCreate() {
     _blur->InitilaizeMaterials();
 
     TrackController::OnTrackSpawned.Add(this, &EnvironmentController::InitializeEnvironmentForTrack);
+    RaceController::OnStarted.Add(this, &EnvironmentController::PlayStartFireworks);
+    RaceController::OnCarCrossedFinishLine.Add(this, &EnvironmentController::InitFireworksIfPlayer);
+    RaceCameraController::OnTransitionEnd.Add(this, [this](const auto&, const auto&) { CheckTransitionEnd(); });
 }
 
 void EnvironmentController::OnUpdate() {
     if (!*CurrentEnvironment) return;
 
+    if (RaceController::Instance())
+        _blur->Update(RaceController::CarPlayer()->VelocityNormalized(), RaceCameraController::CameraPosition());
     if (const MaterialPtr& sky = RenderSettings::Current().skybox) {
         const double turned = Time::Now() * CurrentEnvironment->skyboxRotationSpeed;
         sky->SetFloat(shader::kRotation, static_cast<float>(std::fmod(turned, 360)));
@@ -80,7 +89,8 @@ void EnvironmentController::InitializeEnvironmentForTrack(const SpawnedTrack& tr
 
     const std::vector<std::string>& order = _config->environmentsOrder;
     if (order.empty()) throw Error("{}: environmentsOrder is empty", _config->Name());
-    SetEnvironment(Prefs::GetString(kDebugEnvironmentKey, At(order, *TrackController::TrackIndex % Count(order))));
+    SetEnvironment(
+        Prefs::GetString(kDebugEnvironmentKey, At(order, *RaceInitializerNorvale::RaceLevel % Count(order))));
 
     SpawnElementsForSegments(track);
     SpawnEnvironmentPieces(track.config->randomSeed);
@@ -174,8 +184,8 @@ void EnvironmentController::PlayStartFireworks() {
         PlayUnder(*startFireworks, *_startParticleParent, _config->additionLocalPositionOnStartFirework);
 }
 
-void EnvironmentController::InitFireworksIfPlayer(RaceCarController& /*car*/, int /*place*/) {
-    RequestEndFireworks();
+void EnvironmentController::InitFireworksIfPlayer(RaceCarController& car, int /*place*/) {
+    if (RaceController::IsPlayer(car)) RequestEndFireworks();
 }
 
 Routine EnvironmentController::RequestEndFireworks() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Resources.h"
+#include "race/flow/RaceInitializerNorvale.h"
 #include "race/scenery/EnvironmentController.h"
 #include "race/track/FindById.h"
 
@@ -47,7 +48,7 @@ void TrackController::OnStart() {
 }
 
 void TrackController::ChooseTrack() {
-    const int raceId = std::max(_overrideTrackId, 0);
+    const int raceId = _overrideTrackId == -1 ? *RaceInitializerNorvale::RaceLevel : _overrideTrackId;
     TrackIndex = raceId;
     TrackIndexInCycle = _tracksConfig->LevelIndex(raceId);
     CurrentTrackData = _track.config = _tracksConfig->GetTrackForRaceId(raceId);
@@ -119,6 +120,7 @@ Routine TrackController::SpawnDecorations() {
 
 Routine TrackController::HideTransition() {
     co_await RealTime(1000ms);
+    if (RaceInitializerNorvale::TransitionCanvas) RaceInitializerNorvale::TransitionCanvas->Object().SetActive(false);
 }
 
 }  // namespace race

@@ -2,6 +2,7 @@
 #include "content/templates/track/TrackResources.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
+#include "race/flow/RaceInitializerNorvale.h"
 #include "race/track/TrackController.h"
 #include "support/EngineTest.h"
 
@@ -17,10 +18,8 @@ class ShippedTrack : public EngineTest, public testing::WithParamInterface<int> 
 protected:
     ShippedTrack() {
         DefineTrackResources();
-        Scenes::Define("Track", [this] {
-            _controller = AddTrackAndScenery();
-            _controller->_overrideTrackId = GetParam();
-        });
+        race::RaceInitializerNorvale::RaceLevel = GetParam();
+        Scenes::Define("Track", [this] { _controller = AddTrackAndScenery(); });
         Scenes::Load("Track");
         Wait(0.4);
     }
