@@ -74,7 +74,7 @@ void CreateBoxFillComponent::ClickFailedAnimation() {
 void CreateBoxFillComponent::OpenDeleteTutorial() {
     const core::TutorialData& tutorial = core::CurrentTutorial();
     if (tutorial.isDeleteTutFinis || !tutorial.isUpgradeTutFinish || _mergeGame->GetEmptyTile()) return;
-    if (_deleteTutorial->IsActiveSelf() || (_raceTutorial && _raceTutorial->IsActiveSelf())) return;  // UNTIL-HUD
+    if (_deleteTutorial->IsActiveSelf() || _raceTutorial->IsActiveSelf()) return;
     ReportDeleteTutorial("started");
     _deleteTutorial->SetActive(true);
 }

@@ -203,7 +203,6 @@ void Item::SetItemSprite() {
 void Item::AnnounceNewBestPart() {
     const int level = ItemLevel + 1;
     services::ZenitManager::Instance().ItemUpgrades(PartAnalyticsName(ItemType), level);
-    if (!_mergeGame->CarLevelUp_PopUp) return;  // UNTIL-HUD
     _mergeGame->CarLevelUp_PopUp->UnlockItem(_partListSO->GetItemSpriteAtLevel(ItemType, level), level, ItemType);
 }
 

@@ -50,7 +50,7 @@ void MergeGame::OnStart() {
     analytics.MissionStarted(core::CurrentLevel().Race);
     core::SoundManager::Instance->PlayBG("MergeBG");
     if (!core::CurrentTutorial().isUpgradeTutFinish) {
-        if (upgradeTuttorial) upgradeTuttorial->SetActive(true);  // UNTIL-HUD
+        upgradeTuttorial->SetActive(true);
         analytics.TutorialStep("UpgradeTuttorial", 1, "OpenUpgradePanel", "started");
     }
 
@@ -98,8 +98,7 @@ void MergeGame::CloseMergeGame() {
 }
 
 void MergeGame::SetBoardShown(bool isShown) {
-    for (const Ref<SceneObject>& part : {UpgradeButton, CarAttributes, mergePanel})
-        if (part) part->SetActive(isShown);  // UNTIL-HUD
+    for (const Ref<SceneObject>& part : {UpgradeButton, CarAttributes, mergePanel}) part->SetActive(isShown);
 }
 
 void MergeGame::CreateTile() {

@@ -3,6 +3,8 @@
 #include "content/scenes/main/BoardPieces.h"
 #include "content/scenes/main/MainLayout.h"
 #include "content/scenes/main/garage/GarageScene.h"
+#include "content/scenes/main/hud/HudPieces.h"
+#include "content/scenes/main/popups/PopUpPieces.h"
 #include "content/templates/Feedback.h"
 #include "content/templates/LeaderboardTemplate.h"
 #include "content/widgets/Basics.h"
@@ -53,7 +55,13 @@ MainScene BuildMainScene() {
     AddAttributePanel(scene);
     AddFlights(scene);
     ConnectCar(scene, *road.car);
+    AddPopUps(scene);
+    AddUpgrades(scene);
+    AddHud(scene);
     AddGarageScene(scene, road);
+    AddSettingsScreen(scene);
+    AddTransitionScreen(scene);
+    AddTapToStartScreen(scene);
     AddLeaderboard();
     AddFeedback();
     return scene;

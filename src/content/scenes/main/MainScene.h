@@ -6,9 +6,12 @@
 namespace merge {
 class Bin;
 class CarAttributes;
+class CountryNameComponent;
 class CreateBoxFillComponent;
 class FlyingItemPanel;
+class LevelCounterComponent;
 class MergeGame;
+class NewRaceButtonComponent;
 }  // namespace merge
 
 namespace content {
@@ -34,6 +37,11 @@ struct MainScene {
     Ref<merge::Bin> bin;
     Ref<merge::CarAttributes> attributes;
     Ref<merge::FlyingItemPanel> flyingPart;
+
+    Ref<merge::NewRaceButtonComponent> raceButton;
+    Ref<merge::LevelCounterComponent> raceTicks;
+    Ref<merge::CountryNameComponent> cityName;
+    Ref<SceneObject> betterCarPopUp;
 
     /// Where a combo's coins fly to. Whoever adds the coin counter moves it there.
     Ref<SceneObject> coinTarget;

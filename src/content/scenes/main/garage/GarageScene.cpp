@@ -5,6 +5,7 @@
 #include "content/widgets/Widgets.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "merge/board/MergeGame.h"
 #include "merge/garage/GarageButtonComponent.h"
 #include "merge/garage/GarageManager.h"
 
@@ -83,6 +84,10 @@ void AddGarageScene(MainScene& scene, const RoadScene& road) {
     manager->_garageButtonComponent = button;
     manager->_mergeGame = button->_mergeGame = scene.mergeGame;
     manager->_bin = button->_bin = scene.bin;
+    manager->_raceButtonComponent = button->_raceButtonComponent = scene.raceButton;
+    manager->_levelCounterComponent = button->_levelCounterComponent = scene.raceTicks;
+    manager->_countryNameComponent = button->_countryNameComponent = scene.cityName;
+    button->_upgradePanel = scene.mergeGame->UpgradePanel;
 }
 
 }  // namespace content
