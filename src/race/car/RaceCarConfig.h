@@ -109,7 +109,7 @@ struct RaceCarConfig : ConfigAsset, RaceCarPartBonuses {
 protected:
     void OnLoaded() override;
 };
-BOOST_DESCRIBE_STRUCT(RaceCarConfig, (),
+BOOST_DESCRIBE_STRUCT(RaceCarConfig, (RaceCarPartBonuses),
                       (maxSpeed, accelerationSpeed, breakSpeed, maxSpeedLerpSpeed, displayedSpeed, sideMovementSpeed,
                        sideMovementSpeedLimit, sideMovementSpeedLimitOnCrash, sideMovementLerpSpeed,
                        sideMovementPerformanceMultiplier, sideMovementOvershootAmount, sideMovementOvershootDamping,
