@@ -22,9 +22,10 @@ Ref<ui::Image> AddMark(SceneObject& item, std::string name, SpritePtr sprite, Co
     return mark;
 }
 
-/// Hidden, in the item's corner. It grows leftwards with its text.
+/// Hidden, in the item's corner. It grows leftwards with its text, and is larger on a large tile.
 Ref<ui::Label> AddLevelBadge(SceneObject& item) {
     constexpr float kHeight = 50;
+    constexpr float kUsualTile = 155;
     SceneObject& badge =
         ui::AddRect(item, "Level", ui::Placement::At(anchor::BottomRight, {-2, 4}, Vec2(kHeight), anchor::BottomRight));
     MakePanel(badge, {.color = palette::Slate, .radius = 22, .catchesHits = false});
@@ -32,6 +33,8 @@ Ref<ui::Label> AddLevelBadge(SceneObject& item) {
     row->fitContent = true;
     row->padding = {.left = 14, .right = 14};
     badge.SetActive(false);
+    ui::RectTransform& rect = ui::RectTransform::Of(item);
+    rect.onResized.Add(badge, [&] { badge.SetLocalScale(std::clamp(rect.Width() / kUsualTile, 1.0f, 1.5f)); });
     return Group(badge, "Number", {.size = kHeight})
         .Add<ui::Label>("", ui::TextStyle{.size = 34, .fit = ui::TextFit::GrowWidth});
 }
