@@ -8,7 +8,7 @@ namespace feedback {
 
 /// Only during a race.
 inline bool IsPlayer(Ref<race::RaceCarController> car) {
-    return car == race::RaceController::CarPlayer();
+    return race::RaceController::IsPlayer(*car);
 }
 
 /// Whether the player should hear and feel this booster.

@@ -5,6 +5,7 @@
 #include "content/scenes/race/RaceSwitch.h"
 #include "content/scenes/race/ResultScreen.h"
 #include "content/scenes/race/TrackAndScenery.h"
+#include "content/templates/Feedback.h"
 #include "content/templates/race/RaceCar.h"
 #include "core/assets/AIConfig.h"
 #include "engine/audio/AudioListener.h"
@@ -70,6 +71,7 @@ void BuildRaceScene() {
     race->_raceUIView = AddRaceHud();
     race->_raceWinCanvas = AddResultScreen();
     AddHazards(race->_raceUIView, AddSteering());
+    AddFeedback();
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/tutorial/TutorialWorkshop.h"
 
+#include "content/models/cars/CarFlames.h"
 #include "content/models/workshop/Workshop.h"
 #include "content/models/world/Street.h"
 #include "content/models/world/Weather.h"
@@ -10,12 +11,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tween.h"
+#include "merge/garage/CarParts.h"
 #include "merge/road/CameraManager.h"
 #include "tutorial/TuttorialCarControl.h"
 #include "tutorial/TuttorialController.h"
 
 namespace content {
 namespace {
+
+using tutorial::TuttorialCarControl;
 
 constexpr int kFirstCity = 0;
 /// On its turntable the car shows its nose to the camera, which has the door in view behind it.
@@ -51,12 +55,23 @@ SceneObject& AddStreet(SceneObject& parent) {
     return outside;
 }
 
+/// A body hides the engine, so it also shows in flames from the pipes of whichever body the car has.
+void LightExhausts(const TuttorialCarControl& car) {
+    const SceneObject& body = *AtOrNearest(car.bodyList, car.bodyLevel);
+    if (car.engineLevel > 0 && !body.GetInChildren<ParticleSystem>())
+        merge::car_parts::AttachToExhausts(body, ExhaustFlame(1));
+}
+
 /// The car stands still, and hops in a shower of stars at each upgrade.
-void AddAnimator(Ref<CarRig> rig) {
+void AddAnimator(Ref<CarRig> rig, Ref<TuttorialCarControl> car) {
     const UpgradeBurst burst = AddUpgradeBurst(rig->Object());
     burst.pictures->Object().SetActive(false);
-    const auto hop = [rig, effect = burst.effect, last = 1.0f](float t) mutable {
-        if (t < std::exchange(last, t)) effect->Play();
+    const auto hop = [rig, car, effect = burst.effect, last = 1.0f](float t) mutable {
+        const bool hasJustBegun = t < std::exchange(last, t);
+        if (hasJustBegun) {
+            effect->Play();
+            LightExhausts(*car);
+        }
         const CarRig::Pose pose = Hop(t);
         rig->pose.lift = pose.lift;
         rig->pose.squash = pose.squash;
@@ -66,7 +81,7 @@ void AddAnimator(Ref<CarRig> rig) {
     animator->AddState({.name = "Upgrade",
                         .duration = kHopSeconds,
                         .pose = hop,
-                        .trigger = tutorial::TuttorialCarControl::kUpgradeTrigger,
+                        .trigger = TuttorialCarControl::kUpgradeTrigger,
                         .next = "Parked"});
 }
 
@@ -76,11 +91,11 @@ Ref<CarRig> AddCar(SceneObject& parent) {
     const auto rig = root.Add<CarRig>();
     rig->Park();
     Dress(rig->Model(), {.body = 0, .wheels = 0});
-    AddAnimator(rig);
 
-    const auto control = root.Add<tutorial::TuttorialCarControl>();
+    const auto control = root.Add<TuttorialCarControl>();
     control->bodyList = rig->Model().bodies;
     control->tiersList = rig->Model().WheelAnchors();
+    AddAnimator(rig, control);
     return rig;
 }
 
