@@ -75,8 +75,8 @@ void RaceInitializerNorvale::RemoveAdBlockage() {
         InterstitialsAndBannerController::RemoveBlockage(EInterstitialShowStatus::InitialBlock);
 }
 
-void RaceInitializerNorvale::OpenRaceScene(std::string difficulty, int customRaceId) {
-    if (!_switch->IsRunning()) _switch = SwitchToRace(std::move(difficulty), customRaceId);
+void RaceInitializerNorvale::OpenRaceScene(const std::string& difficulty, int customRaceId) {
+    if (!_switch->IsRunning()) _switch = SwitchToRace(difficulty, customRaceId);
 }
 
 void RaceInitializerNorvale::OpenMergeScene(bool isWin) {

@@ -49,7 +49,7 @@ public:
     // Both return at once, and do nothing while a switch is under way.
 
     /// `difficulty` is the name of an `ERaceDifficulty`.
-    static void OpenRaceScene(std::string difficulty, int customRaceId = kNextRace);
+    static void OpenRaceScene(const std::string& difficulty, int customRaceId = kNextRace);
     static void OpenMergeScene(bool isWin);
 
     /// Lets interstitials show once enough races have been played.

@@ -5,6 +5,7 @@
 #include "content/scenes/main/garage/GarageScene.h"
 #include "content/scenes/main/hud/HudPieces.h"
 #include "content/scenes/main/popups/PopUpPieces.h"
+#include "content/scenes/race/RaceSwitch.h"
 #include "content/templates/Feedback.h"
 #include "content/templates/LeaderboardTemplate.h"
 #include "content/widgets/Basics.h"
@@ -63,6 +64,7 @@ MainScene BuildMainScene() {
     AddTransitionScreen(scene);
     AddTapToStartScreen(scene);
     AddLeaderboard();
+    AddRaceInitializer();
     AddFeedback();
     return scene;
 }

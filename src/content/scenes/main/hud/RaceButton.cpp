@@ -5,6 +5,8 @@
 #include "content/widgets/Widgets.h"
 #include "engine/config/Configs.h"
 
+#include "race/flow/RaceInitializerNorvale.h"
+
 namespace content {
 namespace {
 
@@ -109,6 +111,7 @@ Ref<NewRaceButtonComponent> AddRaceButton(SceneObject& parent, std::string name,
 
     key.button->onClick.Add(button, &NewRaceButtonComponent::PushFirebaseEvent);
     key.button->onClick.Add(button, &NewRaceButtonComponent::OpenRace);
+    button->onLaunch.Add(race::RaceInitializerNorvale::OpenRaceScene);
     return button;
 }
 
