@@ -48,9 +48,9 @@ void AddPictures(merge::Bin& bin, SceneObject& face) {
 
 void AddCounters(merge::Bin& bin, SceneObject& face) {
     constexpr float kY = 22, kSize = 38;
-    bin.binCounterTxt = Label(face, "Count", {.x = 9, .y = kY, .width = 34, .height = 60}, {.size = kSize});
-    Label(face, "Slash", {.x = 36, .y = kY, .width = 30, .height = 60}, {.text = "/", .size = kSize});
-    bin.binSizeTxt = Label(face, "Size", {.x = 68, .y = kY, .width = 48, .height = 60}, {.size = kSize});
+    bin.binCounterTxt = Label(face, "Count", {.x = 12, .y = kY, .width = 34, .height = 60}, {.size = kSize});
+    Label(face, "Slash", {.x = 40, .y = kY, .width = 30, .height = 60}, {.text = "/", .size = kSize});
+    bin.binSizeTxt = Label(face, "Size", {.x = 70, .y = kY, .width = 44, .height = 60}, {.size = kSize});
 
     bin.binFill = Bar(face, "Gauge", {.y = -38, .width = 168, .height = 26}).fill;
 }
