@@ -1,7 +1,13 @@
 #include "merge/garage/GarageButtonComponent.h"
 
 #include "core/DataManager.h"
+#include "merge/board/Bin.h"
+#include "merge/board/MergeGame.h"
+#include "merge/economy/UpgradePanel.h"
 #include "merge/garage/GarageManager.h"
+#include "merge/hud/CountryNameComponent.h"
+#include "merge/hud/LevelCounterComponent.h"
+#include "merge/hud/NewRaceButtonComponent.h"
 #include "services/analytics/ZenitManager.h"
 #include "services/remote/ABTestManager.h"
 
@@ -20,8 +26,15 @@ bool GarageButtonComponent::GetGarageOpened() const {
 }
 
 void GarageButtonComponent::GarageEnter() {
+    _mergeGame->ResetItems();
     GarageManager::Instance().OpenGarage();
     CloseGarageButton();
+    _levelCounterComponent->CloseLevelCounter();
+    _raceButtonComponent->CloseRaceButton();
+    _countryNameComponent->CloseCountryNameComponent();
+    _upgradePanel->ClosePanel();
+    _mergeGame->CloseMergeGame();
+    _bin->CloseBin();
     services::ZenitManager::Instance().GarageOpened();
 }
 

@@ -4,8 +4,13 @@
 #include "core/sound/SoundManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "merge/board/Bin.h"
+#include "merge/board/MergeGame.h"
 #include "merge/garage/CarControl.h"
 #include "merge/garage/GarageButtonComponent.h"
+#include "merge/hud/CountryNameComponent.h"
+#include "merge/hud/LevelCounterComponent.h"
+#include "merge/hud/NewRaceButtonComponent.h"
 #include "merge/road/CameraManager.h"
 #include "merge/road/EnemyEventManagerB.h"
 #include "services/adverts/InterstitialsAndBannerController.h"
@@ -104,7 +109,12 @@ void GarageManager::FinishLeaving() {
 }
 
 void GarageManager::RestoreMainScreen() {
+    _levelCounterComponent->OpenLevelCounter();
     _garageButtonComponent->OpenGarageButton();
+    _raceButtonComponent->OpenRaceButton();
+    _countryNameComponent->OpenCountryNameComponent();
+    _mergeGame->OpenMergeGame();
+    _bin->OpenBin();
 }
 
 }  // namespace merge

@@ -9,7 +9,7 @@ namespace {
 constexpr float kEaseRate = 16;
 /// Slow enough for spokes not to strobe.
 constexpr float kWheelDegreesPerSecond = 900;
-constexpr float kSteerPerYaw = 2;
+constexpr float kSteeringLock = 24;
 
 Vec3 RearAxle() {
     return {0, WheelRadius(1), -kAxleZ};
@@ -40,7 +40,7 @@ void CarRig::OnLateUpdate() {
     _model.chassis->SetLocalRotation(Euler(0.4f * wave(0.8), _shown.lean + 0.7f * wave(0.45), 0));
     for (const WheelMount& wheel : _model.wheels) {
         wheel.spin->Rotate({kWheelDegreesPerSecond * _shown.driving * Time::Delta(), 0, 0});
-        if (wheel.isFront) wheel.steer->SetLocalRotation(Euler(0, 0, _shown.yaw * kSteerPerYaw));
+        if (wheel.isFront) wheel.steer->SetLocalRotation(Euler(0, 0, std::clamp(2 * _shown.yaw, -kSteeringLock, kSteeringLock)));
     }
 }
 

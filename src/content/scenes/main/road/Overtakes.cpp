@@ -48,7 +48,7 @@ Ref<ui::Label> AddRankPill(SceneObject& sign, const Box& box, Color textColor) {
 }
 
 Ref<merge::EnemyRank> AddRivalSign(SceneObject& rival) {
-    SceneObject& sign = AddSign(rival, "RivalSign", {320, 170}, 2.3f, 2.55f);
+    SceneObject& sign = AddSign(rival, "RivalSign", {320, 170}, 2.2f, 2.3f);
     const auto people = Configs::Load<Velloc::FakeLeaderboard::LeaderBoardData>("LeaderBoardData");
     const auto rank = sign.Add<merge::EnemyRank>();
     for (const auto& name : Split(people->usernamesText, '\n')) rank->randomName.emplace_back(name);

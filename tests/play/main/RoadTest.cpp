@@ -1,0 +1,160 @@
+#include "engine/camera/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "merge/garage/CarControl.h"
+#include "merge/road/CarRank.h"
+#include "merge/road/EnemyEventManagerB.h"
+#include "merge/road/EnemyRank.h"
+#include "merge/road/EngineControl.h"
+#include "merge/road/EnvironmentManager.h"
+#include "play/PlayTest.h"
+
+namespace merge {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+constexpr double kOvertakeEvery = 7;
+
+class Road : public PlayTest {
+protected:
+    static CarControl& Car() { return *CarControl::instance; }
+    static EnvironmentManager& Street() { return EnvironmentManager::Instance(); }
+    static int SavedRank() { return Prefs::GetInt(CarRank::PlayerRankKey); }
+
+    /// The names of the body, the wheel and each flame that the car shows.
+    static std::vector<std::string> PartsShown() {
+        std::vector<std::string> names;
+        for (const auto& list : {Car().bodyList, Car().tiersList[0]->Children()})
+            for (const auto& part : list)
+                if (part->IsActiveInHierarchy()) names.push_back(part->Name());
+        for (const auto& pipe : Car().bodyList[Car().bodyLevel]->Child(1).Children())
+            for (const auto& flame : pipe->Children()) names.push_back(flame->Name());
+        return names;
+    }
+
+    static Rect CarOnScreen() {
+        Vec2 low(kScreenHeight), high(0);
+        const auto body = Car().bodyList[Car().bodyLevel]->GetInChildren<MeshRenderer>();
+        for (const Vertex& vertex : body->GetMesh()->vertices) {
+            const Vec2 point = Camera::Main()->WorldToScreenPoint(body->Object().TransformPoint(vertex.position));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        return {low, high - low};
+    }
+};
+
+TEST_F(Road, ClaimingALevelUpPutsThePartOnTheCar) {
+    Start({.board = {{0, Body, 1}, {1, Body, 1}, {2, Tires, 4}, {3, Tires, 4}, {4, Engine, 7}, {5, Engine, 7}}});
+    EXPECT_THAT(PartsShown(), ElementsAre("Body1", "Wheel4", "Flame7"));
+
+    const struct {
+        const char *from, *to;
+        std::vector<std::string> parts;
+    } merges[] = {
+        {"Tile0", "Tile1", {"Body2", "Wheel4", "Flame7", "Flame7"}},
+        {"Tile2", "Tile3", {"Body2", "Wheel5", "Flame7", "Flame7"}},
+        {"Tile4", "Tile5", {"Body2", "Wheel5", "Flame8", "Flame8"}},
+    };
+    for (const auto& merge : merges) {
+        const auto before = PartsShown();
+        Drag(merge.from, merge.to);
+        ASSERT_TRUE(RunUntil([] { return CanTap("CarLevelUp_PopUp/Claim"); }, 5));
+        Wait(2);
+        EXPECT_EQ(PartsShown(), before);
+
+        Tap("CarLevelUp_PopUp/Claim");
+        EXPECT_TRUE(RunUntil([] { return Car().anim->StateName() == "Powerup"; }, 3));
+        Wait(3.1);
+        EXPECT_EQ(PartsShown(), merge.parts);
+    }
+}
+
+TEST_F(Road, EachCityLoopsWithoutEverRunningOut) {
+    for (const int wins : {3, 4, 11, 12, 19, 20}) {
+        Start({.board = {{0, Body, 25}, {1, Engine, 25}}, .wins = wins});
+        const int city = wins % 20 / 4;
+        for (const auto* layer : {&Street().roads, &Street().barriers, &Street().environments}) {
+            for (int i = 0; i < Count(*layer); ++i) EXPECT_EQ((*layer)[i]->IsActiveSelf(), i == city) << wins;
+
+            const SceneObject& blocks = *(*layer)[city];
+            const auto hasGap = [&] {
+                return blocks.Child(0).Position().z > -30 ||
+                       blocks.Child(blocks.ChildCount() - 1).Position().z < RenderSettings::Current().fogEndDistance;
+            };
+            EXPECT_FALSE(RunUntil(hasGap, 2)) << wins;
+        }
+    }
+}
+
+TEST_F(Road, RunsAsFastAsTheCarIsGoodAndFasterInACombo) {
+    Start({.board = {{0, Body, 5}, {1, Engine, 4}, {2, Tires, 3}}});
+    const auto speeds = [] {
+        return std::vector{Street().roadAnim->speed, Street().barrierAnim->speed, Street().environmentAnim->speed};
+    };
+    EXPECT_THAT(speeds(), Each(testing::FloatEq(1.3f)));
+
+    Street().NosSpeedUP(0.4f, 3.5f, 1);
+    for (const double seconds : {0.45, 3.4}) {
+        Wait(seconds);
+        EXPECT_THAT(speeds(), Each(testing::FloatEq(6.3f)));
+    }
+    Wait(1.1);
+    EXPECT_THAT(speeds(), Each(testing::FloatEq(1.3f)));
+}
+
+TEST_F(Road, TheDriftingCameraKeepsTheCarClearOfTheControls) {
+    Start({.board = {{0, Body, 25}}, .wins = 3});
+    for (int second = 0; second < 32; ++second) {
+        Wait(1);
+        const Rect car = CarOnScreen();
+        EXPECT_GT(car.size.x, 250) << second;
+        for (const char* name : {"MainRaceButton", "GarageButton", "SettingsOpenButton", "Tile0"}) {
+            const Rect control = Find(name)->Get<ui::RectTransform>()->WorldRect();
+            const Vec2 overlap = glm::min(car.Max(), control.Max()) - glm::max(car.min, control.min);
+            EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << name << " after " << second << " s";
+        }
+    }
+}
+
+TEST_F(Road, EachOvertakeChangesLaneAndGainsAPlaceUpToTheFirst) {
+    Start({.prefs = R"({"velloc.player.rank": 3})"});
+    const auto rival = EnemyEventManagerB::Instance()._enemyCarRank;
+    Wait(kOvertakeEvery / 2);
+
+    const struct {
+        float lane;
+        int rank;
+    } overtakes[] = {{-3, 2}, {0, 1}, {-3, 1}};
+    for (const auto& after : overtakes) {
+        const auto hitsRival = [&] {
+            const Vec3 gap = glm::abs(rival->Object().Position() - Car().garageRotator->Position());
+            return gap.x < 2.2f && gap.z < 4.6f;
+        };
+        EXPECT_FALSE(RunUntil(hitsRival, kOvertakeEvery));
+        EXPECT_NEAR(Car().garageRotator->Position().x, after.lane, 1e-3f);
+        EXPECT_EQ(SavedRank(), after.rank);
+        EXPECT_EQ(CarRank::Instance().rankTxt->Text(), std::to_string(after.rank));
+        EXPECT_EQ(rival->rankTxt->Text(), std::to_string(after.rank));
+    }
+
+    Kill();
+    Start();
+    EXPECT_EQ(SavedRank(), 1);
+}
+
+TEST_F(Road, TheEngineIsHeardOnlyWithSoundOn) {
+    for (const bool isOn : {true, false}) {
+        Start({.patch = fmt::format(R"({{"Settings": {{"isSoundActive": {}}}}})", isOn)});
+        const auto emitter = EngineControl::Instance().engines[0];
+        EXPECT_EQ(emitter->IsEnabled(), isOn);
+        EXPECT_EQ(emitter->rpm, 2500);
+    }
+}
+
+}  // namespace
+}  // namespace merge
