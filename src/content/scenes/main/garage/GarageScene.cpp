@@ -57,14 +57,14 @@ Ref<merge::GarageManager> AddGarageManager(const RoadScene& road) {
 
 Ref<merge::GarageButtonComponent> AddGarageButton(SceneObject& hud) {
     const ButtonParts parts =
-        Button(hud, "GarageButton", {.x = -142, .y = -318, .width = 236, .height = 116, .anchor = anchor::TopRight},
+        Button(hud, "GarageButton", {.x = -142, .y = -300, .width = 236, .height = 116, .anchor = anchor::TopRight},
                {.text = "GARAGE", .color = palette::Blue, .textSize = 42});
     const auto component = parts.root.Add<merge::GarageButtonComponent>();
     component->_garageButton = parts.button;
     parts.button->onClick.Add(component, &merge::GarageButtonComponent::GarageEnter);
 
     const PillParts lock =
-        Pill(parts.root, "GarageLock", {.y = -72, .width = 196, .height = 54}, {.icon = "icons/lock"});
+        Pill(parts.root, "GarageLock", {.y = -56, .width = 196, .height = 54}, {.icon = "icons/lock"});
     lock.root.SetActive(false);
     component->_garageInfoPopUp = lock.root;
     parts.button->onStateChanged.Add(component, [component, label = lock.label](ui::Control::State) {

@@ -14,12 +14,21 @@ namespace {
 using Pose = CarRig::Pose;
 
 constexpr float kSwerveSeconds = 1.04f;
+constexpr float kShowOffSeconds = 1.4f;
 constexpr float kWheelieSeconds = 3.9f;
 
 /// Out into the other lane and straight again; `side` is 1 for the right.
 Pose Swerve(float side, float t) {
     static const Curve turn{{0, 0}, {0.18f, 1}, {0.8f, -0.2f}, {1, 0}};
     return {.yaw = 13 * side * turn.Evaluate(t), .lean = -5 * side * turn.Evaluate(t)};
+}
+
+/// Hops, and turns for a moment to show its side, where new wheels can be seen.
+Pose ShowOff(float t) {
+    static const Curve turn{{0, 0}, {0.08f, 0}, {0.35f, 38}, {0.65f, 38}, {1, 0}};
+    Pose pose = Hop(Clamp01(t * kShowOffSeconds / kHopSeconds));
+    pose.yaw = turn.Evaluate(t);
+    return pose;
 }
 
 Pose Wheelie(float t) {
@@ -81,7 +90,7 @@ Ref<Animator> AddAnimator(Ref<CarRig> rig) {
                         .pose = showing([](float) { return Pose{.driving = 0}; }),
                         .flag = "CarStop",
                         .next = "Drive"});
-    addMove("Powerup", kHopSeconds, Hop);
+    addMove("Powerup", kShowOffSeconds, ShowOff);
     addMove("Sahlanma", kWheelieSeconds, Wheelie);
     addMove("OvertakeLeft", kSwerveSeconds, [](float t) { return Swerve(-1, t); });
     addMove("OvertakeRight", kSwerveSeconds, [](float t) { return Swerve(1, t); });
