@@ -147,9 +147,11 @@ TEST_F(GarageVisit, TheControlsComeBackExactlyAfterHastyVisits) {
         ASSERT_TRUE(RunUntil([] { return CanTap("GarageButton"); }, 1));
         Enter();
         for (const char* name : controls) EXPECT_FALSE(CanTap(name)) << name;
+        EXPECT_FALSE(IsVisible("Speedometer"));
         Leave();
     }
     Wait(0.4);
+    EXPECT_TRUE(IsVisible("Speedometer"));
     for (int i = 0; i < Count(controls); ++i) {
         EXPECT_LT(glm::distance(CenterOf(controls[i]), homes[i]), 0.01f) << controls[i];
         EXPECT_TRUE(CanTap(controls[i])) << controls[i];

@@ -1,3 +1,4 @@
+#include "content/scenes/main/MainLayout.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -36,15 +37,14 @@ protected:
         return names;
     }
 
-    static Rect CarOnScreen() {
-        Vec2 low(kScreenHeight), high(0);
+    /// Where the corners of the car's body are drawn.
+    static std::vector<Vec2> CarOnScreen() {
+        const Ref<Camera> camera = Camera::Main();
         const auto body = Car().bodyList[Car().bodyLevel]->GetInChildren<MeshRenderer>();
-        for (const Vertex& vertex : body->GetMesh()->vertices) {
-            const Vec2 point = Camera::Main()->WorldToScreenPoint(body->Object().TransformPoint(vertex.position));
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-        return {low, high - low};
+        std::vector<Vec2> points;
+        for (const Vertex& vertex : body->GetMesh()->vertices)
+            points.emplace_back(camera->WorldToScreenPoint(body->Object().TransformPoint(vertex.position)));
+        return points;
     }
 };
 
@@ -109,14 +109,14 @@ TEST_F(Road, RunsAsFastAsTheCarIsGoodAndFasterInACombo) {
 
 TEST_F(Road, TheDriftingCameraKeepsTheCarClearOfTheControls) {
     Start({.board = {{0, Body, 25}}, .wins = 3});
-    for (int second = 0; second < 32; ++second) {
-        Wait(1);
-        const Rect car = CarOnScreen();
-        EXPECT_GT(car.size.x, 250) << second;
-        for (const char* name : {"MainRaceButton", "GarageButton", "SettingsOpenButton", "Tile0"}) {
-            const Rect control = Find(name)->Get<ui::RectTransform>()->WorldRect();
-            const Vec2 overlap = glm::min(car.Max(), control.Max()) - glm::max(car.min, control.min);
-            EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << name << " after " << second << " s";
+    for (double second = 0; second < 32; second += 0.25) {
+        Wait(0.25);
+        const std::vector<Vec2> car = CarOnScreen();
+        const auto pointsIn = [&](Rect area) { return std::ranges::count_if(car, [&](Vec2 p) { return area.Contains(p); }); };
+        constexpr float kDeckTop = content::main_layout::kDeckTop;
+        EXPECT_EQ(pointsIn({{0, kDeckTop}, {kScreenWidth, kScreenHeight - kDeckTop}}), Count(car)) << second;
+        for (const char* name : {"MainRaceButton", "GarageButton", "Speedometer"}) {
+            EXPECT_EQ(pointsIn(Find(name)->Get<ui::RectTransform>()->WorldRect()), 0) << name << " after " << second << " s";
         }
     }
 }

@@ -64,7 +64,7 @@ Ref<merge::GarageButtonComponent> AddGarageButton(SceneObject& hud) {
     parts.button->onClick.Add(component, &merge::GarageButtonComponent::GarageEnter);
 
     const PillParts lock =
-        Pill(parts.root, "GarageLock", {.y = -56, .width = 196, .height = 54}, {.icon = "icons/lock"});
+        Pill(parts.root, "GarageLock", {.x = -204, .y = 4, .width = 196, .height = 54}, {.icon = "icons/lock"});
     lock.root.SetActive(false);
     component->_garageInfoPopUp = lock.root;
     parts.button->onStateChanged.Add(component, [component, label = lock.label](ui::Control::State) {

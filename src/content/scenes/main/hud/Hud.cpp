@@ -9,6 +9,7 @@
 #include "merge/board/CreateBoxFillComponent.h"
 #include "merge/hud/CountryNameComponent.h"
 #include "merge/hud/LevelCounterComponent.h"
+#include "merge/garage/GarageManager.h"
 #include "merge/hud/MoneyComponent.h"
 #include "merge/hud/SettingPanelComponent.h"
 #include "merge/hud/SpeedoMeterComponent.h"
@@ -84,6 +85,10 @@ void AddSpeedometer(SceneObject& hud) {
     const auto meter = gauge.root.Add<merge::SpeedoMeterComponent>();
     meter->_speedoMeterIMG = gauge.fill;
     meter->_speedoMeterTXT = gauge.label;
+
+    // It would cover the car in the garage.
+    merge::GarageManager::OnGarageEnter.Add(meter, [meter] { meter->Object().SetActive(false); });
+    merge::GarageManager::OnGarageExitDone.Add(meter, [meter] { meter->Object().SetActive(true); });
 }
 
 Ref<merge::NewRaceButtonComponent> AddMainRaceButton(MainScene& scene) {

@@ -25,8 +25,8 @@ struct Viewpoint {
 };
 
 constexpr Viewpoint kViewpoints[] = {
-    {"CM_MainCamera", {3.2f, 3.1f, -11.7f}, {0, 0.7f, -0.5f}, 62, {-0.05f, 0.15f}, 0.7f},
-    {"CM_BlendCam", {-1.4f, 2.8f, -12.2f}, {0, 0.7f, -0.5f}, 62, {-0.05f, 0.15f}, 0.7f},
+    {"CM_MainCamera", {3.2f, 3.1f, -11.7f}, {0, 0.7f, -0.5f}, 62, {-0.05f, 0.15f}, 0.25f},
+    {"CM_BlendCam", {-1.4f, 2.8f, -12.2f}, {0, 0.7f, -0.5f}, 62, {-0.05f, 0.15f}, 0.25f},
     {"CM_GarageCam", {6.6f, 3.5f, -7.2f}, {0, 0.6f, 0}, 56, {0, 0.11f}, 0},
 };
 
