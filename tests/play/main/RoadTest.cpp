@@ -112,11 +112,14 @@ TEST_F(Road, TheDriftingCameraKeepsTheCarClearOfTheControls) {
     for (double second = 0; second < 32; second += 0.25) {
         Wait(0.25);
         const std::vector<Vec2> car = CarOnScreen();
-        const auto pointsIn = [&](Rect area) { return std::ranges::count_if(car, [&](Vec2 p) { return area.Contains(p); }); };
+        const auto pointsIn = [&](Rect area) {
+            return std::ranges::count_if(car, [&](Vec2 p) { return area.Contains(p); });
+        };
         constexpr float kDeckTop = content::main_layout::kDeckTop;
         EXPECT_EQ(pointsIn({{0, kDeckTop}, {kScreenWidth, kScreenHeight - kDeckTop}}), Count(car)) << second;
         for (const char* name : {"MainRaceButton", "GarageButton", "Speedometer"}) {
-            EXPECT_EQ(pointsIn(Find(name)->Get<ui::RectTransform>()->WorldRect()), 0) << name << " after " << second << " s";
+            EXPECT_EQ(pointsIn(Find(name)->Get<ui::RectTransform>()->WorldRect()), 0)
+                << name << " after " << second << " s";
         }
     }
 }

@@ -40,7 +40,8 @@ void CarRig::OnLateUpdate() {
     _model.chassis->SetLocalRotation(Euler(0.4f * wave(0.8), _shown.lean + 0.7f * wave(0.45), 0));
     for (const WheelMount& wheel : _model.wheels) {
         wheel.spin->Rotate({kWheelDegreesPerSecond * _shown.driving * Time::Delta(), 0, 0});
-        if (wheel.isFront) wheel.steer->SetLocalRotation(Euler(0, 0, std::clamp(2 * _shown.yaw, -kSteeringLock, kSteeringLock)));
+        if (wheel.isFront)
+            wheel.steer->SetLocalRotation(Euler(0, 0, std::clamp(2 * _shown.yaw, -kSteeringLock, kSteeringLock)));
     }
 }
 
