@@ -39,7 +39,7 @@ Shape Disc(float radius, float height, const Surface& surface, int sides = kSide
 Shape Rim(int level, float radius, float face) {
     const auto kind = static_cast<Spokes>((level - 1) / kTrimsPerSilhouette);
     const Color color = At(palette::RimColors, level - 1);
-    const Surface metal = Untinted(color, 1, 0.3f);
+    const Surface metal = Untinted(color, 1, 0.6f);
     const Surface lip = kind == Spokes::Blade     ? Untinted(palette::Lighter(color, 0.4f), 0, 1)
                         : kind == Spokes::Turbine ? metal
                                                   : Chrome;
