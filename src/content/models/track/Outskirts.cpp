@@ -65,9 +65,14 @@ Shape Mesa(float height) {
 }
 
 Shape Peak(float height) {
-    const Surface rock{Hex(0x8294c4)}, snow{kWhite};
-    return Crag({{56, -kFootingDepth}, {42, 0}, {35, height * 0.16f}, {19, height * 0.58f}, {0, height}},
-                {rock, snow, rock, snow});
+    const Surface rock{Hex(0x93a5d2)}, snow{kWhite};
+    const auto raggedSnowLine = [height](Vec3 p) {
+        const bool isOnFlank = p.y > 0 && p.y < height;
+        return p + kUp * (isOnFlank ? (PerlinNoise(p.x / 3 + 70, p.z / 3 + 70) - 0.5f) * height * 0.4f : 0);
+    };
+    return Crag({{58, -kFootingDepth}, {46, 0}, {37, height * 0.2f}, {21, height * 0.55f}, {0, height}},
+                {rock, snow, rock, snow}, 11)
+        .Warp(raggedSnowLine);
 }
 
 Shape Skyscrapers(int city, int variant) {
@@ -83,7 +88,7 @@ Shape BuildHeights(int city, int variant) {
     const float height = variant == 0 ? 1 : 1.35f;
     const std::string& id = CityAt(city).id;
     if (id == "Desert") return Mesa(52 * height).Add(Mesa(80 / height).Scale({0.32f, 1, 0.32f}), {-16, 0, 34});
-    if (id == "Alpine") return Peak(78 * height).Add(Peak(75), {-10, 0, -24}, {0, 50, 0}, 0.6f);
+    if (id == "Alpine") return Peak(62 * height).Add(Peak(75), {-10, 0, -24}, {0, 50, 0}, 0.6f);
     if (id == "Neon") return Skyscrapers(city, variant);
     return Hill(city, variant, 34 * height, {CountrysideOf(city).cliff}, {CountrysideOf(city).land});
 }

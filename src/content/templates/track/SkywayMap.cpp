@@ -1,3 +1,4 @@
+#include <array>
 #include <glm/common.hpp>
 
 #include "content/models/kit/Solids.h"
@@ -145,8 +146,11 @@ void AddCity(SceneObject& map) {
 void AddStands(SceneObject& map) {
     for (const float along : {-22, 20}) {
         const Vec3 onRoad = PointAt(kStartLine + along).position;
-        AddModel(map, "Stand", furniture::Grandstand(), onRoad + kRight * 14.0f);
-        AddModel(map, "Stand", LeftGrandstand(), onRoad - kRight * 14.0f, Euler(0, 180, 0));
+        // Past the line, the crowds face the camera that looks back at the finish.
+        std::array stands{furniture::Grandstand(), LeftGrandstand()};
+        if (along > 0) std::swap(stands[0], stands[1]);
+        AddModel(map, "Stand", stands[0], onRoad + kRight * 14.0f);
+        AddModel(map, "Stand", stands[1], onRoad - kRight * 14.0f, Euler(0, 180, 0));
     }
 }
 
