@@ -87,7 +87,7 @@ Ref<FieldWidget> BuildBoolRow(SceneObject& root) {
 Ref<debug::ScriptableInspectorEnumSelectorButton> BuildEnumValue(SceneObject& root) {
     const auto selector = SizeRow(root, 96, 620).Add<debug::ScriptableInspectorEnumSelectorButton>();
     const ButtonParts key =
-        Button(root, "Key", {.width = 620, .height = 96}, {.color = palette::Steel, .textSize = kInputText});
+        Button(root, "Key", {.width = 620, .height = 96}, {.color = palette::Violet, .textSize = kInputText});
     selector->_buttonCached = key.button;
     selector->_label = key.label;
     return selector;
@@ -169,7 +169,7 @@ void DefineInspectorTemplates() {
 Ref<debug::WindowActivator> BuildInspectorWindow(SceneObject& screen) {
     const auto config = Configs::Load<debug::ScriptableInspectorConfig>("ScriptableInspectorConfig");
     const WindowParts window = Window<debug::ScriptableInspectorWindow>(
-        screen, "Inspector", {.title = "INSPECTOR", .height = 1680, .footerHeight = 170});
+        screen, "Inspector", {.title = "INSPECTOR", .height = 1680, .footerHeight = 196});
 
     const ScrollListParts scroll = ScrollList(window.body, "List");
     const auto list = scroll.root.Add<debug::ScriptableInspectorList>();

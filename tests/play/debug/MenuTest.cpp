@@ -1,0 +1,186 @@
+#include "engine/platform/Application.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "merge/board/Item.h"
+#include "play/debug/DebugTest.h"
+#include "services/skipits/SkipItsController.h"
+
+using namespace engine;
+using services::SkipItsController;
+using testing::HasSubstr;
+
+class DebugMenu : public DebugTest {
+protected:
+    void TapTimes(const std::string& name, int times) {
+        for (int i = 0; i < times; ++i) Tap(name);
+    }
+};
+
+TEST_F(DebugMenu, NothingIsBuiltUntilThreeFingersTap) {
+    Start({});
+    EXPECT_EQ(Scenes::FindByName("DebugTools")->Find("DebugMenu")->ChildCount(), 0);
+    EXPECT_EQ(Scenes::FindByName("DebugTools")->Find("StatisticsPanel")->ChildCount(), 0);
+
+    FingerDown({300, 1300}, 0);
+    FingerDown({500, 1300}, 1);
+    EXPECT_FALSE(IsVisible("DebugMenu"));
+    FingerDown({700, 1300}, 2);
+    for (int finger = 0; finger < 3; ++finger) FingerUp(finger);
+    EXPECT_FALSE(IsVisible("StatisticsPanel"));
+
+    Tap("DebugMenu/Close");
+    EXPECT_FALSE(IsVisible("DebugMenu"));
+}
+
+TEST_F(DebugMenu, OpensInTheTutorialWithTheMainScenesToolsDisabled) {
+    Start({.isTutorialPlayed = false});
+    OpenTool("OpenRaceLauncher");
+    EXPECT_FALSE(IsVisible("RaceLauncher"));
+
+    OpenTool("OpenOptions");
+    EXPECT_FALSE(Find("Options/DeleteAllItemsOnGrid")->Get<ui::Button>()->IsInteractable());
+    Tap("Options/AddMoney");
+    EXPECT_EQ(Coins(), 5000);
+}
+
+TEST_F(DebugMenu, AddsAndLocksSkipIts) {
+    Start({});
+    OpenTool("AddSkipIt");
+    EXPECT_TRUE(SkipItsController::IsAvailable());
+    Tap("DebugMenu/SkipItCounter");
+    EXPECT_FALSE(SkipItsController::IsAvailable());
+    EXPECT_EQ(TextOf("DebugMenu/SkipItCounter"), "1");
+}
+
+TEST_F(DebugMenu, CheatsStopAtWhatTheGameHolds) {
+    Start({.coins = 1200});
+    OpenTool("OpenOptions");
+    Tap("AddMoney");
+    EXPECT_EQ(Coins(), 6200);
+    TapTimes("RemoveMoney", 2);
+    EXPECT_EQ(Coins(), 0);
+
+    Tap("UnlockTiles");
+    EXPECT_EQ(core::CurrentTiles()->buyedTile, 0);
+    TapTimes("Options/AddTile", 21);
+    TapTimes("UnlockTiles", 21);
+    EXPECT_EQ(core::CurrentTiles()->activeTile, 24);
+    EXPECT_EQ(core::CurrentTiles()->buyedTile, 18);
+
+    const auto levels = [] {
+        const auto upgrades = core::CurrentUIData();
+        return std::tuple(upgrades->boxLevel, upgrades->clickMultipler, upgrades->incomeMultipler);
+    };
+    for (const char* cheat : {"UpgradeBoxLevel", "UpgradeClickLevel", "UpgradeIncomeLevel"}) TapTimes(cheat, 27);
+    Wait(10);
+    EXPECT_EQ(levels(), std::tuple(25, 5, 25));
+    Tap("ResetUpgradePanel");
+    EXPECT_EQ(levels(), std::tuple(1, 5, 1));
+}
+
+TEST_F(DebugMenu, ClearsTheBoardWhichThenFillsAgain) {
+    Start({.board = {{0, Tires, 4}, {1, Body, 2}}});
+    OpenTool("OpenOptions");
+    Tap("DeleteAllItemsOnGrid");
+    EXPECT_EQ(SavedBoard(), Board{});
+    EXPECT_FALSE(Scenes::Find<merge::Item>());
+
+    Tap("UpgradeBoxLevel");
+    ASSERT_TRUE(RunUntil([] { return !SavedBoard().empty(); }, 60));
+    EXPECT_EQ(SavedBoard().front().tile, 0);
+}
+
+using SaveSlots = DebugTest;
+
+TEST_F(SaveSlots, ASlotIsExportedImportedAndLoadedForTheNextStart) {
+    Start({.prefs = R"({"SkipIts_Amount": 7, "HasFirstRacePlayed": 3})"});
+    OpenTool("OpenSaveSlots");
+    Tap("Slot0/Save");
+    EXPECT_EQ(TextOf("NameDialog/Input"), "Saved Slot0");
+    Retype("NameDialog/Input", "Seven");
+    Tap("NameDialog/Save");
+    Tap("Slot0/Export");
+    EXPECT_THAT(Clipboard::Text(), HasSubstr("\nSeven;SkipIts_Amount;Int;7\n"));
+    Tap("Slot0/Delete");
+    EXPECT_EQ(TextOf("Slot0/Name"), "EmptySlot");
+
+    Tap("Slot3/Import");
+    Tap("NameDialog/Paste");
+    Tap("NameDialog/Save");
+    EXPECT_EQ(TextOf("Slot3/Name"), "Seven");
+
+    Tap("SaveSlots/Close");
+    Tap("AddSkipIt");
+    Tap("OpenSaveSlots");
+    Tap("Slot3/Load");
+    EXPECT_TRUE(Application::IsQuitting());
+
+    Start();
+    EXPECT_EQ(*SkipItsController::Amount, 7);
+    EXPECT_EQ(Prefs::GetInt("HasFirstRacePlayed"), 3);
+    OpenTool("OpenSaveSlots");
+    EXPECT_EQ(TextOf("Slot3/Name"), "Seven");
+
+    Tap("SaveSlots/Close");
+    OpenTool("OpenOptions");
+    Tap("ClearPreferences");
+    Tap("Options/Close");
+    Tap("OpenSaveSlots");
+    EXPECT_EQ(TextOf("Slot3/Name"), "EmptySlot");
+}
+
+TEST_F(SaveSlots, TheDialogSaysWhatItRefusesAndStaysOpen) {
+    Start({});
+    OpenTool("OpenSaveSlots");
+    Tap("Slot0/Import");
+    Retype("NameDialog/Input", "A;BinCount;Int;1\nA;BinSize;Int;many");
+    Tap("NameDialog/Save");
+    EXPECT_EQ(TextOf("NameDialog/Error"), "Line 2: \"many\" is not a valid Int.");
+    EXPECT_FALSE(Prefs::HasKey("PermanentSaveSlot0_BinCount"));
+    Tap("NameDialog/Close");
+
+    Tap("Slot0/Save");
+    EXPECT_FALSE(IsVisible("NameDialog/Error"));
+    const std::string longest = "é" + std::string(23, 'x');
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "cannot has more than 24 characters."},
+        {longest + "x", "24 characters"},
+        {"a;b", "\";\""},
+        {"a\nb", "line break"},
+    };
+    for (const auto& [name, error] : cases) {
+        Retype("NameDialog/Input", name);
+        Tap("NameDialog/Save");
+        EXPECT_THAT(TextOf("NameDialog/Error"), HasSubstr(error));
+        EXPECT_EQ(TextOf("Slot0/Name"), "EmptySlot");
+    }
+    Retype("NameDialog/Input", longest);
+    Tap("NameDialog/Save");
+    Tap("Slot0/Rename");
+    EXPECT_EQ(TextOf("NameDialog/Input"), longest);
+    Retype("NameDialog/Input", "Short");
+    Tap("NameDialog/Save");
+    EXPECT_EQ(TextOf("Slot0/Name"), "Short");
+}
+
+TEST_F(SaveSlots, EveryPreMadeSaveLoadsAndTheGameStartsOnIt) {
+    Start({});
+    const struct {
+        const char *save, *key;
+        int value;
+    } cases[] = {
+        {"Veteran", "HasFirstRacePlayed", 40},
+        {"Plenty of skip-its", "SkipIts_Amount", 99},
+        {"Full bin", "BinCount", 5},
+        {"Newcomer", "BinCount", 0},
+    };
+    for (const auto& c : cases) {
+        OpenTool("OpenPreMadeSaves");
+        Tap(std::string(c.save) + "/Load");
+        EXPECT_TRUE(Application::IsQuitting());
+        Start();
+        EXPECT_EQ(Prefs::GetInt(c.key, -1), c.value) << c.save;
+    }
+}
