@@ -61,8 +61,8 @@ SceneObject& AddSpotlight(const TutorialBoard& board, const std::vector<int>& li
 }
 
 /// A hidden hand at `fingertip` on the screen, which comes and goes with `spotlight`.
-SceneObject& AddHint(SceneObject& parent, Vec2 fingertip, SceneObject& spotlight) {
-    SceneObject& hint = Hand(parent, "Hint", {.size = 230}, {.taps = false});
+SceneObject& AddHint(SceneObject& parent, Vec2 fingertip, SceneObject& spotlight, float degrees = 25) {
+    SceneObject& hint = Hand(parent, "Hint", {.size = 230}, {.taps = false, .degrees = degrees});
     hint.SetPosition({fingertip, 0});
     hint.SetActive(false);
     hint.Add<Companion>(spotlight, Companion::WhileShown);
@@ -76,7 +76,8 @@ Vec2 PointOnTile(const TutorialBoard& board, int tile) {
 SceneObject& AddButtonHint(SceneObject& hints, const TutorialBoard& board) {
     SceneObject& spotlight = AddSpotlight(board, {});
     Outline(spotlight, board.boxButton);
-    return AddHint(hints, Vec2(board.boxButton.Position()) + Vec2(190, -4), spotlight);
+    // From the side, to stay clear of the advert banner.
+    return AddHint(hints, Vec2(board.boxButton.Position()) + Vec2(190, 10), spotlight, 80);
 }
 
 /// The hand carries a ghost of the part from one tile to its neighbour.

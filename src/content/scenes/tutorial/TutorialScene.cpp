@@ -19,7 +19,7 @@ using namespace widgets;
 void AddTitle(SceneObject& screen, GoalStrip& goal) {
     const HeaderParts title = Header(screen, "Title", {.y = -130, .anchor = anchor::Top}, {.text = "BUILD YOUR CAR"});
     goal.onReached.Add(title.root, [title] {
-        title.label->SetText("READY TO RACE!");
+        title.label->SetText("LET'S ROLL!");
         tween::PunchScale(title.root, Vec3(0.25f), 0.5f, 6);
         for (const float x : {-280.0f, 280.0f})
             title.root.AddChild("Confetti", {x, -160, 0}).Add<ParticleSystem>(screen_particles::Confetti(40));
