@@ -11,11 +11,13 @@ DiscountMarks AddDiscountMarks(SceneObject& parent, const Box& badgePlace, Scene
     badge.Rotate({0, 0, -12});
     badge.SetActive(false);
 
-    const PillParts tag = Pill(buyButton, "OldPrice", {.y = 10, .width = 190, .height = 52, .anchor = anchor::Top},
-                               {.textColor = palette::Mist});
-    Picture(tag.root, "Strike", {.width = 140, .height = 5}, "", {.color = palette::Red})->Object().Rotate({0, 0, 8});
-    tag.root.SetActive(false);
-    return {badge, tag.root, tag.label};
+    SceneObject& tag = Panel(buyButton, "OldPrice", {.y = 8, .width = 200, .height = 56, .anchor = anchor::Top},
+                             {.color = palette::Cream, .radius = 28, .catchesHits = false})
+                           ->Object();
+    const auto price = Label(tag, "Label", {.width = -36}, {.size = 36, .color = palette::Navy, .plain = true});
+    Picture(tag, "Strike", {.width = 156, .height = 4}, "", {.color = palette::Red})->Object().Rotate({0, 0, 10});
+    tag.SetActive(false);
+    return {badge, tag, price};
 }
 
 OfferCard AddOfferCard(SceneObject& parent, std::string name, const Box& box, const OfferCardOptions& options) {
@@ -29,7 +31,7 @@ OfferCard AddOfferCard(SceneObject& parent, std::string name, const Box& box, co
           {.text = options.title, .size = 48});
     const auto picture = Picture(window, "Picture", {.y = -16, .size = 190}, options.sprite);
     const PillParts level = Pill(root, "Level", {.y = 40, .width = 256, .height = 64});
-    Label(root, "Text", {.y = -40, .width = -36, .height = 76},
+    Label(root, "Text", {.y = -34, .width = -36, .height = 76},
           {.text = options.text, .size = font::Small, .color = palette::Mist, .wrap = true, .plain = true});
 
     const ButtonParts buy =

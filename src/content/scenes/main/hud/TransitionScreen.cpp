@@ -13,12 +13,12 @@ using namespace widgets;
 
 constexpr const char* kTips[] = {
     "Drag left and right to steer.",
-    "Drive over speed pads, and keep clear of the slow ones.",
-    "Cones, barrels and crates cost you speed.",
-    "Match the top rival's level for a fair race.",
-    "The first three places pay. Only a win opens the next race.",
+    "Drive over speed pads,<br>and keep clear of the slow ones.",
+    "Cones, barrels and crates<br>cost you speed.",
+    "Match the top rival's level<br>for a fair race.",
+    "The first three places pay.<br>Only a win opens the next race.",
     "Hard and extreme races pay far more.",
-    "Every fourth win takes you to a new city.",
+    "Every fourth win<br>takes you to a new city.",
 };
 
 /// The logo pops up as the car drives in, and then the car rattles along.

@@ -11,7 +11,7 @@ void AddRateUsPopUp(MainScene& scene);
 void AddPurchasePopUps(MainScene& scene);
 /// The two that present a new best part.
 void AddPartPopUps(MainScene& scene);
-/// The warning of a tough opponent, and the discounts of a locked race.
+/// The warning of a tough opponent, and the discounts of a locked race. After `AddPartPopUps`.
 void AddRacePopUps(MainScene& scene);
 /// Makes each attribute row explain itself when tapped.
 void AddAttributeInfo(MainScene& scene);

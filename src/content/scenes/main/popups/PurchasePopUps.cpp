@@ -43,8 +43,9 @@ Ref<merge::NewTile> AddNewTilePopUp(SceneObject& parent) {
 }
 
 void AddBinPopUp(SceneObject& parent) {
-    const PrizeCard card = AddPrizeCard(
-        parent, "Bin_PopUp", {"BIN FULL", "icons/bin", "EMPTY IT NOW?", "Or wait, and it frees one slot at a time."});
+    const PrizeCard card =
+        AddPrizeCard(parent, "Bin_PopUp",
+                     {"BIN FULL", "icons/bin", "EMPTY IT NOW?", "Or wait, and it frees<br>one slot at a time."});
     const auto popUp = card.Become<merge::BinPopup>();
     popUp->itemEffect_IMG = card.prize.shine;
     popUp->prices = Configs::Load<core::IntListSO>("BinPrices");

@@ -77,7 +77,7 @@ OfferCard AddDiscountCard(SceneObject& offers, std::string name, const OfferCard
 
 void AddTileOffer(BeterCarRequiredPopUp& popUp, SceneObject& offers) {
     const OfferCard card =
-        AddDiscountCard(offers, "TileOffer", {"TILE", "icons/new_tile", "Room for one more part", palette::Orange});
+        AddDiscountCard(offers, "TileOffer", {"TILE", "icons/new_tile", "Room for one<br>more part", palette::Orange});
     card.level->SetText("+1 TILE");
     const auto offer = card.root.Add<merge::DiscountPanelTile>();
     offer->discountPanel = popUp;
@@ -133,6 +133,9 @@ SceneObject& AddBetterCarPopUp(SceneObject& parent) {
 void AddRacePopUps(MainScene& scene) {
     AddToughOpponentPopUp(*scene.popUps);
     scene.betterCarPopUp = AddBetterCarPopUp(*scene.popUps);
+    // A pop-up's race button is locked too, for as long as its lock takes to open.
+    for (const auto& button : scene.popUps->GetAllInChildren<merge::NewRaceButtonComponent>(Search::IncludeInactive))
+        button->discountPanel = scene.betterCarPopUp;
 }
 
 }  // namespace content

@@ -23,10 +23,10 @@ Ref<merge::BasicPopUp> AddUnlockPopUp(SceneObject& parent, std::string name, Pri
 void AddUnlockPopUps(MainScene& scene) {
     scene.mergeGame->GarageUnlock_PopUp =
         AddUnlockPopUp(*scene.popUps, "GarageUnlock_PopUp",
-                       {"GARAGE", "icons/garage", "UNLOCKED!", "Dress your car in new paint, stickers and neon."});
+                       {"GARAGE", "icons/garage", "UNLOCKED!", "Dress your car in new paint,<br>stickers and neon."});
     scene.mergeGame->TileUnlock_PopUp = AddUnlockPopUp(
         *scene.popUps, "TileUnlock_PopUp",
-        {"NEW TILE", "icons/new_tile", "ON SALE NOW!", "Tap the new tile on your board to make it yours."});
+        {"NEW TILE", "icons/new_tile", "ON SALE NOW!", "Tap the new tile on your board<br>to make it yours."});
 }
 
 }  // namespace content

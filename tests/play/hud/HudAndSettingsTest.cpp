@@ -1,0 +1,102 @@
+#include "core/screens/CanvasManager.h"
+#include "merge/hud/LevelCounterComponent.h"
+#include "merge/hud/NewRaceButtonComponent.h"
+#include "merge/hud/SpeedoMeterComponent.h"
+#include "merge/hud/Transition.h"
+#include "play/hud/HudTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using Hud = HudTest;
+
+TEST_F(Hud, ShowsTheCityItsRacesTheCoinsAndTheGauge) {
+    const struct {
+        int wins, partLevel;
+        std::string city;
+        int ticks;
+        float gauge;
+    } cases[] = {{7, 1, "DUNE RIDGE", 3, 0.19248f}, {17, 10, "NEON CITY", 1, 0.5748f}, {20, 21, "PORT AZURE", 0, 1}};
+    for (const auto& c : cases) {
+        Start({.board = Car(c.partLevel, c.partLevel, c.partLevel), .coins = 1500, .wins = c.wins});
+        EXPECT_TRUE(Reads("Hud/City", c.city));
+        EXPECT_TRUE(Reads("Hud/Coins", "1.50K"));
+        EXPECT_TRUE(Reads("Speedometer", "30"));
+        EXPECT_EQ(std::ranges::count_if(The<merge::LevelCounterComponent>()._raceDoneTicks,
+                                        [](const auto& tick) { return tick->IsActiveSelf(); }),
+                  c.ticks);
+        EXPECT_NEAR(The<merge::SpeedoMeterComponent>()._speedoMeterIMG->FillAmount(), c.gauge, 1e-4);
+    }
+}
+
+TEST_F(Hud, ControlsLeaveTheScreenAndComeHomeHoweverTheirSlidesAreCutShort) {
+    Start({.wins = 3});
+    const auto race = Find("MainRaceButton")->Get<merge::NewRaceButtonComponent>();
+    auto& ticks = The<merge::LevelCounterComponent>();
+    const auto places = [&] { return std::pair(race->Object().Position().x, ticks.Object().Position().x); };
+    const auto home = places();
+
+    for (const double seconds : {0.1, 0.05, 0.2, 0.5}) {
+        race->CloseRaceButton();
+        ticks.CloseLevelCounter();
+        Wait(seconds);
+        if (seconds > 0.3) {
+            for (engine::SceneObject* control : {&race->Object(), &ticks.Object()})
+                EXPECT_GE(engine::ui::RectTransform::Of(*control).WorldRect().min.x, engine::kScreenWidth);
+        }
+        race->OpenRaceButton();
+        ticks.OpenLevelCounter();
+        Wait(seconds);
+    }
+    EXPECT_EQ(places(), home);
+}
+
+TEST_F(Hud, EachSettingFlipsIsReportedAndIsKept) {
+    const struct {
+        std::string row, source, logged;
+        bool core::SettingsData::*isOn;
+    } cases[] = {
+        {"Music", "music", "MusicSwitchButton", &core::SettingsData::isMusicActive},
+        {"Sound", "sound", "SoundSwitchButton", &core::SettingsData::isSoundActive},
+        {"Vibration", "haptic", "VibrationSwitchButton", &core::SettingsData::isHapticActive},
+    };
+    Start({});
+    for (const auto& c : cases) {
+        const std::string toggle = "SettingsCanvas/" + c.row + "/Switch";
+        const auto showsOn = [&] { return CenterOf(toggle + "/Handle").x > CenterOf(toggle).x; };
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(c.row + (on ? " on" : " off"));
+            Open("SettingsOpenButton");
+            EXPECT_EQ(showsOn(), !on);
+            Open(toggle);
+            EXPECT_EQ(showsOn(), on);
+            EXPECT_THAT(heard.TakeErrors(), ElementsAre(c.logged));
+            const auto report = Reported("settingsChange").at(0);
+            EXPECT_EQ(report.at("source"), c.source);
+            EXPECT_EQ(report.at("result"), on ? "on" : "off");
+
+            Tap("SettingsCanvas/Close");
+            EXPECT_TRUE(CanTap("Tile0"));
+            Restart();
+            EXPECT_EQ(core::CurrentSettings().*c.isOn, on);
+        }
+    }
+}
+
+TEST_F(Hud, TheSettingsAddSkipItsToTheCounter) {
+    Start({});
+    Open("SettingsOpenButton");
+    Tap("AddSkipIt");
+    EXPECT_TRUE(Reads("SkipItCounter", "1"));
+}
+
+TEST_F(Hud, TheTransitionCoversTheScreenAtOnceWithATip) {
+    Start({});
+    core::CanvasManager::Instance().OpenCanvasById(core::CanvasID::Transition);
+    EXPECT_FALSE(CanTap("MainRaceButton"));
+    Wait(0.5);
+    EXPECT_THAT(The<merge::Transition>().texts, testing::Contains(The<merge::Transition>().text->Text()));
+}
+
+}  // namespace
