@@ -11,21 +11,21 @@ namespace {
 
 using namespace widgets;
 
-constexpr float kNumbersHeight = 400;
-constexpr float kLampSize = 112;
-constexpr float kLampPitch = 140;
+constexpr float kNumbersHeight = 570;
+constexpr float kLampSize = 76;
+constexpr float kLampPitch = 100;
 
 SceneObject& AddLamp(SceneObject& parent, float x, Color color) {
     SceneObject& lamp = Group(parent, "Lamp", {.x = x, .size = kLampSize});
     Picture(lamp, "Glow", {.size = 2.2f * kLampSize}, "effects/glow", {.color = color.WithAlpha(0.8f)});
     Picture(lamp, "Lens", {}, shapes::Bead(kLampSize / 2 - 1), {.color = color});
-    Picture(lamp, "Glint", {.x = -14, .y = 18, .size = 70}, "effects/glow");
+    Picture(lamp, "Glint", {.x = -10, .y = 12, .size = 48}, "effects/glow");
     return lamp;
 }
 
 void AddLightBar(SceneObject& root, race::RaceCountdownTweens& countdown) {
-    SceneObject& bar = Panel(root, "LightBar", {.y = -250, .width = 480, .height = 176, .anchor = anchor::Top},
-                             {.color = palette::Navy, .radius = 80, .edge = Edge::Raised, .catchesHits = false})
+    SceneObject& bar = Panel(root, "LightBar", {.y = -190, .width = 340, .height = 126, .anchor = anchor::Top},
+                             {.color = palette::Navy, .radius = 56, .edge = Edge::Raised, .catchesHits = false})
                            ->Object();
     SceneObject& face = Group(bar, "Face", {.y = shapes::kLip / 2});
     SceneObject& green = Group(bar, "Green", {.y = shapes::kLip / 2});
@@ -44,26 +44,26 @@ void AddLightBar(SceneObject& root, race::RaceCountdownTweens& countdown) {
 
 void AddNumbers(SceneObject& root, race::RaceCountdownTweens& countdown) {
     constexpr int kArcs = 2;
-    SceneObject& numbers = Group(root, "Numbers", {.y = kNumbersHeight, .size = 420});
-    Picture(numbers, "Disc", {.size = 330}, shapes::Round(164), {.color = palette::Ink.WithAlpha(0.55f)});
+    SceneObject& numbers = Group(root, "Numbers", {.y = kNumbersHeight, .size = 320});
+    Picture(numbers, "Disc", {.size = 280}, shapes::Outlined(139), {.color = palette::Navy});
     SceneObject& ring = Group(numbers, "Ring");
     for (int i = 0; i < kArcs; ++i) {
-        const auto arc = Picture(ring, "Arc", {.size = 460}, "gauge/ring", {.color = palette::Gold});
+        const auto arc = Picture(ring, "Arc", {.size = 300}, "gauge/ring", {.color = palette::Gold});
         arc->fill = ui::Fill::Radial;
         arc->fillStartDegrees = 360.0f * static_cast<float>(i) / kArcs - 65;
         arc->fillSweepDegrees = 130;
     }
-    countdown.numberText = Label(numbers, "Number", {.width = 300, .height = 300}, {.size = 230});
+    countdown.numberText = Label(numbers, "Number", {.size = 200}, {.size = 160});
     countdown.numberTransform = countdown.numberText->Object();
     countdown.numberCanvasGroup = numbers.Add<ui::CanvasGroup>();
     countdown.numbersParent = numbers;
     countdown.ringTransform = ring;
 }
 
-/// Sweeps in from the left, and out to the right before the start.
+/// Sweeps in from the left, and out to the right.
 void AddGetReady(SceneObject& root) {
-    constexpr float kSweep = 0.12f;
-    SceneObject& words = Label(root, "GetReady", {.y = kNumbersHeight - 270, .width = 700, .height = 110},
+    constexpr float kSweep = 0.25f;
+    SceneObject& words = Label(root, "GetReady", {.y = 170, .width = 700, .height = 110},
                                {.text = "GET READY!", .size = font::Title, .color = palette::Gold})
                              ->Object();
     const auto pose = [words = Ref(&words)](float progress) {
@@ -76,7 +76,7 @@ void AddGetReady(SceneObject& root) {
 
     const auto animator = root.Add<Animator>();
     animator->AddState({.name = "Idle"});
-    animator->AddState({.name = "Sweep", .duration = 2.8f, .pose = pose, .trigger = "Start", .next = "Idle"});
+    animator->AddState({.name = "Sweep", .duration = 1.2f, .pose = pose, .trigger = "Start", .next = "Idle"});
     root.Add<race::RaceCountdownView>()->_countdownAnimator = animator;
 }
 

@@ -44,7 +44,7 @@ void AddEmptySeats(SceneObject& panel, const Box& rows) {
 Ref<race::PlayerHolder> AddLineUpPanel(SceneObject& screen) {
     // High enough to leave the grid in view, where each rival's car appears with its row.
     SceneObject& panel =
-        Panel(screen, "LineUp", {.y = -540, .width = 830, .height = kRowsHeight + 130, .anchor = anchor::Top},
+        Panel(screen, "LineUp", {.y = -585, .width = 830, .height = kRowsHeight + 130, .anchor = anchor::Top},
               {.color = palette::Slate, .radius = 48, .edge = Edge::Raised})
             ->Object();
     panel.SetActive(false);

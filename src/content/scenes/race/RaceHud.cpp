@@ -11,6 +11,7 @@
 #include "race/hud/RaceCarRacePositionLabelWidget.h"
 #include "race/hud/RaceCarRacePositionSliderWidget.h"
 #include "race/hud/RaceUIView.h"
+#include "race/hud/RaceWinCanvas.h"
 
 namespace content {
 namespace {
@@ -31,9 +32,12 @@ Ref<ui::Slider> AddMarker(SceneObject& bar, int carId, float size, Color color) 
     return slider;
 }
 
-void AddProgressBar(SceneObject& screen) {
+void AddProgressBar(SceneObject& standings) {
+    race::RaceWinCanvas::OnFinishPanelOpen.Add(standings,
+                                               [&standings](bool /*hasWon*/) { standings.SetActive(false); });
+
     const BarParts bar =
-        Bar(screen, "RaceProgress", {.x = 40, .y = -90, .width = 720, .height = 40, .anchor = anchor::Top});
+        Bar(standings, "RaceProgress", {.x = 40, .y = -90, .width = 720, .height = 40, .anchor = anchor::Top});
     Picture(bar.root, "FinishFlag", {.x = 40, .y = 14, .size = 96, .anchor = anchor::Right}, "icons/race_flag");
 
     const Color rivalColors[] = {palette::Blue, palette::Green, palette::Violet, palette::Pink, palette::Orange};
@@ -43,7 +47,7 @@ void AddProgressBar(SceneObject& screen) {
     player->fill = bar.fill;
 
     const PillParts position =
-        Pill(screen, "RacePosition", {.x = 110, .y = -90, .width = 170, .height = 96, .anchor = anchor::TopLeft});
+        Pill(standings, "RacePosition", {.x = 110, .y = -90, .width = 170, .height = 96, .anchor = anchor::TopLeft});
     position.label->Object().Add<race::RaceCarRacePositionLabelWidget>()->_carId = kPlayerId;
 }
 
@@ -109,7 +113,7 @@ void AddCityPanel(SceneObject& screen) {
 Ref<race::RaceUIView> AddRaceHud() {
     SceneObject& screen = Screen("RaceHud", kSortOrder);
     const auto hud = screen.Add<race::RaceUIView>();
-    AddProgressBar(screen);
+    AddProgressBar(Group(screen, "Standings"));
     AddCountdown(screen);
     AddCityPanel(screen);
     hud->tutorial = AddDrivingHint(screen);

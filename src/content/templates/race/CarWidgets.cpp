@@ -2,6 +2,7 @@
 
 #include "content/models/world/Furniture.h"
 #include "content/widgets/Widgets.h"
+#include "engine/camera/Camera.h"
 #include "engine/config/Configs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
@@ -19,9 +20,26 @@ using namespace race;
 constexpr float kPixelsPerUnit = 130;
 
 // Above the road.
-constexpr float kPositionHeight = 1.95f;
-constexpr float kCrownHeight = 2.5f;
-constexpr float kProfileHeight = 3.75f;
+constexpr float kPositionHeight = 2.25f;
+constexpr float kCrownHeight = 2.7f;
+constexpr float kProfileHeight = 4.2f;
+
+/// Shrinks its object away as the camera closes in, so that a car just behind the player's doesn't cover the road.
+class ShrinksNearCamera final : public Component {
+public:
+    ShrinksNearCamera(float goneAt, float wholeAt) : _goneAt(goneAt), _wholeAt(wholeAt) {}
+
+private:
+    void OnStart() override { _wholeScale = Object().LocalScale(); }
+    void OnLateUpdate() override {
+        const float depth = Camera::Main()->Object().InverseTransformPoint(Object().Position()).z;
+        Object().SetLocalScale(_wholeScale * InverseLerp(_goneAt, _wholeAt, depth));
+    }
+
+    float _goneAt;
+    float _wholeAt;
+    Vec3 _wholeScale;
+};
 
 SceneObject& AddCanvas(SceneObject& root, Vec2 pixels) {
     return widgets::WorldCanvas(root, "Canvas", pixels, pixels.x / kPixelsPerUnit);
@@ -36,20 +54,23 @@ SceneObject& AddFacingCanvas(SceneObject& root, float height, Vec2 pixels) {
 }
 
 Ref<RacePositionWidgetView> BuildPositionWidget(SceneObject& root) {
+    SceneObject& canvas = AddFacingCanvas(root, kPositionHeight, {300, 150});
+    canvas.Add<ShrinksNearCamera>(5, 14);
     const auto view = root.Add<RacePositionWidgetView>();
     view->_config = Configs::Load<RacePositionWidgetConfig>("RacePositionWidgetConfig");
     view->_transformCached = root;
-    view->_label = widgets::Label(AddFacingCanvas(root, kPositionHeight, {300, 150}), "Position", {}, {.size = 104});
+    view->_label = widgets::Label(canvas, "Position", {}, {.size = 124});
     return view;
 }
 
 Ref<RaceProfileWidgetView> BuildProfileWidget(SceneObject& root) {
-    SceneObject& canvas = AddFacingCanvas(root, kProfileHeight, {520, 130});
+    SceneObject& canvas = AddFacingCanvas(root, kProfileHeight, {620, 150});
+    canvas.Add<ShrinksNearCamera>(6, 22);
     const auto view = root.Add<RaceProfileWidgetView>();
     view->_transformCached = root;
-    view->_flag = widgets::Picture(canvas, "Flag", {.x = -130, .width = 120, .height = 85}, "flags/flag_0");
+    view->_flag = widgets::Picture(canvas, "Flag", {.x = -150, .width = 140, .height = 99}, "flags/flag_0");
     view->_nickname =
-        widgets::Label(canvas, "Nickname", {.x = 105, .width = 320}, {.size = 88, .align = widgets::anchor::Left});
+        widgets::Label(canvas, "Nickname", {.x = 125, .width = 380}, {.size = 104, .align = widgets::anchor::Left});
     return view;
 }
 
@@ -63,7 +84,7 @@ SceneObject& AddSpeedTag(SceneObject& canvas, std::string name, std::string text
 Ref<RaceSpeedWidgetView> BuildSpeedometer(SceneObject& root) {
     // The root stays on the car's axis, so that the dial keeps its place on the screen when the car drifts.
     SceneObject& canvas = AddCanvas(root, {240, 240});
-    canvas.SetLocalPosition({2.25f, 0.2f, -2.4f});
+    canvas.SetLocalPosition({2, 0.2f, -2.4f});
     canvas.SetLocalScale(canvas.LocalScale() * 0.8f);
     const auto gauge = widgets::Gauge(canvas, "Speedometer", {.size = 230});
 
@@ -98,7 +119,8 @@ ParticleSettings CrownTrail() {
 Ref<RaceCrownView> BuildCrown(SceneObject& root) {
     SceneObject& bobbing = root.AddChild("View");
     SceneObject& model = bobbing.AddChild("Model", kUp * kCrownHeight);
-    model.SetLocalScale(0.72f);
+    model.SetLocalScale(0.85f);
+    model.Add<ShrinksNearCamera>(4, 16);
     model.Add<MeshRenderer>(furniture::Crown());
 
     const auto view = root.Add<RaceCrownView>();
