@@ -60,7 +60,7 @@ void AddToughOpponentPopUp(SceneObject& parent) {
            .wrap = true});
     popUp->checkbox = AddDontShowAgain(details, -84);
 
-    const auto race = AddRaceButton(frame.footer, "Race", {});
+    const auto race = AddRaceButton(frame.footer, "Race", {.y = 16});
     race->isInPanel = race->isInToughPanel = true;
 
     popUp->popUpAnimatedTransforms = {frame.card, stage, frame.header, details, frame.footer};
