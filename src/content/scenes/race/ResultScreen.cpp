@@ -177,11 +177,18 @@ Ref<RaceWinCanvas> AddResultScreen() {
 
     const ButtonParts claim = Button(screen, "Claim", {.y = -750, .width = 520, .height = 156});
     claim.button->onClick.Add(result, &RaceWinCanvas::NoThanks_OnClicked);
-    RaceWinCanvas::OnFinishPanelOpen.Add(result, [result, placeTitle, claimText = claim.label](bool /*hasWon*/) {
-        const int place = result->playerFinishPosition;
-        placeTitle->SetText(core::UserInterfaceUtilities::GetPositionString(place) + " PLACE");
-        claimText->SetText(race::IsPaid(place) ? "CLAIM" : "CONTINUE");
-    });
+    const auto advice = Label(screen, "Advice", {.y = -510, .width = 800, .height = 170},
+                              {.text = "Merge parts to level up your car, then try again!",
+                               .size = 52,
+                               .color = palette::Mist,
+                               .wrap = true});
+    RaceWinCanvas::OnFinishPanelOpen.Add(
+        result, [result, placeTitle, advice, claimText = claim.label](bool /*hasWon*/) {
+            const int place = result->playerFinishPosition;
+            placeTitle->SetText(core::UserInterfaceUtilities::GetPositionString(place) + " PLACE");
+            claimText->SetText(race::IsPaid(place) ? "CLAIM" : "CONTINUE");
+            advice->Object().SetActive(!race::IsPaid(place));
+        });
 
     const PillParts balance =
         Pill(screen, "Money", {.x = -170, .y = -90, .anchor = anchor::TopRight}, {.icon = "icons/coin"});
