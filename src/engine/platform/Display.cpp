@@ -23,7 +23,8 @@ constexpr std::string_view kNoDesktop = "There is no display to draw on (no X11 
 
 /// Asked before SDL looks for one, since a search that fails prints complaints of its own.
 bool MayHaveDesktop() {
-    return std::string_view(SDL_GetPlatform()) != "Linux" || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    const auto isSet = [](const char* variable) { return SDL_getenv(variable) && *SDL_getenv(variable); };
+    return std::string_view(SDL_GetPlatform()) != "Linux" || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
 /// A software rasteriser takes and frees megabytes in every frame. Handing them back to the system each time, only to
