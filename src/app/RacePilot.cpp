@@ -2,6 +2,7 @@
 
 #include "app/Driver.h"
 #include "engine/scene/Time.h"
+#include "merge/hud/NewRaceButtonComponent.h"
 #include "race/flow/RaceController.h"
 #include "services/remote/RemoteDefaults.h"
 
@@ -33,6 +34,9 @@ void RacePilot::Weave(int seed) {
 }
 
 void RacePilot::Enter() {
+    _driver.WaitFor("MainRaceButton");
+    const auto button = Driver::Find("MainRaceButton")->Get<merge::NewRaceButtonComponent>();
+    _driver.RunUntil([&] { return !button->isLocked; }, 5);
     TapWhenReady("MainRaceButton");
     _driver.Wait(0.1);
     if (Driver::IsVisible("ToughOpponent_PopUp")) TapWhenReady("ToughOpponent_PopUp/Race");

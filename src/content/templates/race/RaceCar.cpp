@@ -73,6 +73,12 @@ void AddWheelView(Ref<RaceCarController> car, const WheelMount& mount) {
     wheel->allowSideRotation = mount.isFront;
 }
 
+void LeaveShadowOnRoad(const RaceCarController& car, const CarModel& model) {
+    for (const Ref<SceneObject>& glow : model.underglows) glow->SetParent(car.view->transformCached, Keep::Local);
+    model.ground->SetParent(car.transformCached, Keep::Local);
+    model.ground->Add<TurnsWith>(car.view->transformCached);
+}
+
 }  // namespace
 
 Ref<RaceCarController> AddRaceCar(std::string name, DrivenBy driver) {
@@ -82,8 +88,7 @@ Ref<RaceCarController> AddRaceCar(std::string name, DrivenBy driver) {
     const CarModel model = BuildCar(*car->view->transformCached);
     AddBodyView(car, model, driver);
     for (const WheelMount& mount : model.wheels) AddWheelView(car, mount);
-    model.ground->SetParent(root, Keep::Local);
-    model.ground->Add<TurnsWith>(car->view->transformCached);
+    LeaveShadowOnRoad(*car, model);
 
     AddCarLights(*car);
     AddJumpEffects(*car);

@@ -1,0 +1,209 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "merge/hud/Transition.h"
+#include "merge/leaderboard/Leaderboard.h"
+#include "merge/road/EnvironmentManager.h"
+#include "play/race/RaceTest.h"
+#include "race/flow/RaceInitializerNorvale.h"
+#include "race/hazards/CollisionsController.h"
+#include "race/hazards/DynamicObstaclesController.h"
+#include "services/adverts/InterstitialsAndBannerController.h"
+#include "services/skipits/SkipItsController.h"
+
+namespace race {
+namespace {
+
+using nlohmann::json;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using Initializer = RaceInitializerNorvale;
+using Interstitials = services::InterstitialsAndBannerController;
+
+/// From the main screen into a race, and back.
+class RoundTrip : public RaceTest {
+protected:
+    /// The parameters of each report of that name so far.
+    std::vector<json> Reports(const std::string& name) {
+        for (JournalEntry& entry : heard.Take("analytics")) _reports.push_back(std::move(entry));
+        std::vector<json> found;
+        for (const JournalEntry& entry : _reports)
+            if (entry.name == name) found.push_back(json::parse(entry.details)["params"]);
+        return found;
+    }
+
+    json OnlyReport(const std::string& name) {
+        const std::vector<json> found = Reports(name);
+        EXPECT_EQ(Count(found), 1) << name;
+        return found.at(0);
+    }
+
+    static std::vector<int> CitiesShown() {
+        std::vector<int> shown;
+        const auto& cities = merge::EnvironmentManager::Instance().environments;
+        for (int i = 0; i < Count(cities); ++i)
+            if (cities[i]->IsActiveSelf()) shown.push_back(i);
+        return shown;
+    }
+
+    /// Whether the car gets past its own top speed within a second of the start.
+    bool StartsBoosted() {
+        const float topSpeed = Player().TargetMaxSpeed();
+        pilot.WaitForStart();
+        Wait(1);
+        return Player().CurrentMaxSpeed() > topSpeed + 1;
+    }
+
+private:
+    std::vector<JournalEntry> _reports;
+};
+
+TEST_F(RoundTrip, AWinPaysOnceAndOpensATileAndTheNextCity) {
+    options.publisher.ads = sdk::AdsMode::Placeholder;
+    Start(ReadyToRace(3, 4));
+    EXPECT_THAT(CitiesShown(), ElementsAre(0));
+    int obstaclesHit = 0, crashes = 0;
+    DynamicObstaclesController::OnCarHit.Add(
+        [&](RaceCarController& car, auto&) { obstaclesHit += RaceController::IsPlayer(car); });
+    CollisionsController::OnCarsCollided.Add(
+        [&](RaceCarController& first, auto&, float) { crashes += RaceController::IsPlayer(first); });
+
+    pilot.Enter();
+    EXPECT_EQ(Time::FixedStep(), 0.015f);
+    EXPECT_EQ(RenderPipeline::Active()->name, "Race");
+    EXPECT_EQ(heard.TakeNames("music").back(), "RaceBG");
+    Tap("NosPanel/Advert");
+    Wait(2.1);
+    EXPECT_TRUE(StartsBoosted());
+    EXPECT_EQ(OnlyReport("raceStarted")["raceID"], 4);
+
+    pilot.Weave(2);
+    ASSERT_EQ(pilot.DriveToFinish(), 1);
+    Wait(3.9);
+    EXPECT_FALSE(IsVisible("RaceWinCanvas"));
+    Wait(1);
+    EXPECT_THAT(TextsOf("RaceWinCanvas"), IsSupersetOf({"YOU", "Lv.18", "Lv. 14", " + 750"}));
+    for (const auto& [car, profile] : RaceController::Instance()->Profiles())
+        EXPECT_THAT(TextsOf("RaceWinCanvas/Ranking"), Contains(profile.name).Times(1));
+
+    Tap("RaceWinCanvas/Claim");
+    pilot.Leave();
+    const json report = OnlyReport("raceCompleted");
+    EXPECT_EQ(report["rank"], 1);
+    EXPECT_EQ(report["collided_obstacle"], obstaclesHit);
+    EXPECT_EQ(report["collided_car"], crashes);
+    EXPECT_EQ(OnlyReport("raceResultsShowed")["status"], "Win");
+    EXPECT_EQ(Count(Reports("missionCompleted")), 1);
+    const std::vector<json> transactions = Reports("currencyTransaction");
+    EXPECT_EQ(
+        std::ranges::count(transactions, "race_reward", [](const json& each) { return each.value("source", ""); }), 1);
+
+    EXPECT_TRUE(IsVisible("TileUnlock_PopUp"));
+    EXPECT_TRUE(IsVisible("RateUs_PopUp"));
+    EXPECT_FALSE(IsVisible("GarageUnlock_PopUp"));
+    EXPECT_THAT(CitiesShown(), ElementsAre(1));
+    EXPECT_EQ(heard.TakeNames("music").back(), "MergeBG");
+
+    Restart();
+    EXPECT_EQ(core::CurrentCar()->winedRaceCount, 4);
+    EXPECT_EQ(core::CurrentLevel().Race, 6);
+    EXPECT_EQ(core::CurrentTiles()->activeTile, 7);
+    EXPECT_EQ(Initializer::PlayedRaceAmount(), 1);
+}
+
+TEST_F(RoundTrip, ALossChangesNothingButTheCountsAndTheRaceCanBeRunAgain) {
+    Start(ReadyToRace(2, -6));
+    const Board board = SavedBoard();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        pilot.Enter();
+        pilot.DeclineBoost();
+        EXPECT_FALSE(StartsBoosted());
+        const int place = pilot.DriveToFinish();
+        ASSERT_GT(place, 1);
+        pilot.Leave();
+
+        EXPECT_EQ(Count(Reports("raceFailed")), attempt);
+        EXPECT_EQ(Reports("raceFailed").back()["rank"], place);
+        EXPECT_EQ(core::CurrentLevel().ReplayAmount, attempt);
+        EXPECT_EQ(Initializer::PlayedRaceAmount(), attempt);
+    }
+
+    EXPECT_EQ(core::CurrentCar()->winedRaceCount, 2);
+    EXPECT_EQ(core::CurrentTiles()->activeTile, 6);
+    EXPECT_THAT(SavedBoard(), IsSupersetOf(board));
+    for (const char* popUp : {"TileUnlock_PopUp", "RateUs_PopUp", "GarageUnlock_PopUp"}) EXPECT_FALSE(IsVisible(popUp));
+    EXPECT_EQ(Interstitials::Blockages(), services::EInterstitialShowStatus::CanShow);
+    EXPECT_EQ(Time::FixedStep(), 0.02f);
+    EXPECT_EQ(RenderPipeline::Active()->name, "Merge");
+    EXPECT_EQ(Count(Scenes::FindAll<merge::Transition>(Search::IncludeInactive)), 1);
+    EXPECT_EQ(Count(Scenes::FindAll<Velloc::FakeLeaderboard::Leaderboard>(Search::IncludeInactive)), 1);
+}
+
+TEST_F(RoundTrip, TheThirdWinAsksForAnInterstitialAndUnlocksTheGarage) {
+    options.publisher.ads = sdk::AdsMode::Placeholder;
+    SavedGame saved = ReadyToRace(2, 6);
+    saved.prefs = R"({"SkipIts_Amount": 1})";
+    Start(saved);
+    pilot.Enter();
+    Tap("NosPanel/SkipIt");
+    EXPECT_TRUE(StartsBoosted());
+    EXPECT_EQ(*services::SkipItsController::Amount, 0);
+
+    ASSERT_EQ(pilot.DriveToFinish(), 1);
+    pilot.Leave();
+    WaitFor("AdvertCard");
+    EXPECT_EQ(heard.TakeNames("advert").back(), "RaceWin");
+    Tap("AdvertCard/Close");
+    Wait(1);
+    EXPECT_TRUE(IsVisible("GarageUnlock_PopUp"));
+    EXPECT_FALSE(IsVisible("RateUs_PopUp"));
+    EXPECT_THAT(CitiesShown(), ElementsAre(0));
+}
+
+TEST_F(RoundTrip, AWinAddsNoTileToAFullBoard) {
+    SavedGame saved = ReadyToRace(5, 6);
+    saved.tiles = core::TilesData::kMaxTiles;
+    Start(saved);
+    ASSERT_EQ(pilot.Race(), 1);
+    pilot.Leave();
+    EXPECT_EQ(core::CurrentTiles()->notOpenedTile, 0);
+    EXPECT_FALSE(IsVisible("TileUnlock_PopUp"));
+}
+
+TEST_F(RoundTrip, OneSwitchRunsAtATimeAndAFailedOneIsOver) {
+    Start(ReadyToRace(7));
+    int loads = 0;
+    Scenes::OnLoaded.Add([&](const std::string&) { ++loads; });
+
+    Initializer::OpenRaceScene("easy");
+    EXPECT_EQ(Count(heard.TakeErrors()), 1);
+    Initializer::OpenRaceScene("Challenging", 0);
+    Wait(0.2);
+    Initializer::OpenRaceScene("Easy");
+    Wait(3);
+
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(*Initializer::RaceLevel, 0);
+    EXPECT_EQ(*Initializer::Difficulty, core::ERaceDifficulty::Challenging);
+}
+
+TEST_F(RoundTrip, TheRaceCarWearsThePlayersPartsAndLooks) {
+    Start({.board = {{0, Body, 7}, {1, Tires, 25}, {2, Engine, 9, false}},
+           .wins = 1,
+           .patch = R"({"ObservableCarData": {"selectedColorIndex": 2, "selectedStickerIndex": 3}})"});
+    pilot.Enter();
+
+    EXPECT_EQ(Initializer::CarLevel(), 33);
+    const SceneObject& car = Player().Object();
+    for (const char* part : {"Body7", "Wheel25", "Sticker3"})
+        EXPECT_TRUE(car.Find(part)->IsActiveInHierarchy()) << part;
+    for (const char* part : {"Body1", "Sticker2", "Underglow1"})
+        EXPECT_FALSE(car.Find(part)->IsActiveInHierarchy()) << part;
+    EXPECT_EQ(car.Find("Body7")->GetInChildren<MeshRenderer>()->SharedMaterial()->Name(), "paints/garage_2");
+}
+
+}  // namespace
+}  // namespace race
