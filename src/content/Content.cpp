@@ -4,6 +4,7 @@
 #include "content/models/cars/CarPaints.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/debug/DebugTools.h"
+#include "content/scenes/legacy/LegacyScene.h"
 #include "content/scenes/main/MainScene.h"
 #include "content/scenes/race/RaceScene.h"
 #include "content/scenes/race/RaceSwitch.h"
@@ -34,7 +35,7 @@ void DefineContent() {
     Scenes::Define("TutorialScene", BuildTutorialScene);
     Scenes::Define("GameScene", BuildMainScene);
     Scenes::Define("RaceScene", BuildRaceScene);
-    Scenes::Define("LegacyScene", [] {});
+    Scenes::Define("LegacyScene", BuildLegacyScene);
 }
 
 }  // namespace content

@@ -1,0 +1,13 @@
+#include "content/scenes/legacy/LegacyScene.h"
+
+#include "content/scenes/legacy/race/OlderRace.h"
+#include "content/scenes/main/MainScene.h"
+
+namespace content {
+
+void BuildLegacyScene() {
+    MainScene scene = BuildMainScene();
+    AddOlderRace(scene);
+}
+
+}  // namespace content
