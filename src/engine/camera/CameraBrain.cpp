@@ -23,7 +23,7 @@ void CameraBrain::Direct(const std::vector<Ref<VirtualCamera>>& cameras, Vec3 sh
     _shown = _active->Shot();
     if (_isBlending) {
         _blendElapsed += seconds;
-        if (_outgoing) _outgoingShot = _outgoing->Shot();
+        if (_outgoing) FollowOutgoing();
         _isBlending = !_blend.IsOver(_blendElapsed);
         if (_isBlending) _shown = BlendShots(_outgoingShot, *_shown, _blend.Weight(_blendElapsed));
     }
@@ -40,13 +40,26 @@ Ref<VirtualCamera> CameraBrain::Choose(const std::vector<Ref<VirtualCamera>>& ca
 
 void CameraBrain::SwitchTo(Ref<VirtualCamera> camera) {
     if (_shown) {
-        _outgoing = _isBlending ? nullptr : _active;
+        _outgoing = _active;
+        _carrier = _isBlending && _active ? std::optional(_active->Shot()) : std::nullopt;
         _outgoingShot = *_shown;
         _blend = defaultBlend;
         _blendElapsed = 0;
         _isBlending = true;
     }
     _active = camera;
+}
+
+void CameraBrain::FollowOutgoing() {
+    const CameraShot shot = _outgoing->Shot();
+    if (!_carrier) {
+        _outgoingShot = shot;
+        return;
+    }
+    _outgoingShot.position += shot.position - _carrier->position;
+    if (_outgoingShot.subject && shot.subject && _carrier->subject)
+        *_outgoingShot.subject += *shot.subject - *_carrier->subject;
+    _carrier = shot;
 }
 
 void CameraBrain::Show(Vec3 shake) const {

@@ -28,6 +28,7 @@ private:
     void Direct(const std::vector<Ref<VirtualCamera>>& cameras, Vec3 shake, float seconds);
     Ref<VirtualCamera> Choose(const std::vector<Ref<VirtualCamera>>& cameras) const;
     void SwitchTo(Ref<VirtualCamera> camera);
+    void FollowOutgoing();
     void Show(Vec3 shake) const;
 
     Ref<VirtualCamera> _active;
@@ -39,6 +40,9 @@ private:
     /// The camera being left keeps moving; when there is none, the blend starts from its last shot.
     Ref<VirtualCamera> _outgoing;
     CameraShot _outgoingShot;
+    /// Set when a blend to `_outgoing` was cut short: that camera's own shot of the last frame. The blend then starts from
+    /// where the view had got to, carried along with the camera.
+    std::optional<CameraShot> _carrier;
 };
 
 }  // namespace engine

@@ -56,6 +56,26 @@ TEST_F(VirtualCameras, LosingTheCameraInMidBlendCausesNoJump) {
     EXPECT_THAT(Eye(), IsNear({0, 0, -10}));
 }
 
+TEST_F(VirtualCameras, ABlendThatCutsInOnAnotherStartsWhereThatWasAndKeepsFollowing) {
+    SceneObject& car = SceneObject::Create("Car");
+    for (const auto& each : {first, second}) each->follow = each->lookAt = car;
+    first->followOffset = {0, 0, -10};
+    second->followOffset = {8, 0, -10};
+    Step();
+    second->priority = 11;
+    Wait(1);
+    const Vec3 midway = Eye();
+
+    brain->defaultBlend = {BlendStyle::Linear, 1000};
+    first->priority = 12;
+    Step();
+    EXPECT_THAT(Eye(), IsNear(midway, 0.01f));
+    car.SetPosition({-30, 0, 0});
+    Step();
+    EXPECT_THAT(Eye(), IsNear(midway + car.Position(), 0.01f));
+    EXPECT_NEAR(camera->WorldToScreenPoint(car.Position()).x, 540, 0.5f);
+}
+
 TEST_F(VirtualCameras, ABlendKeepsASharedSubjectInTheMiddle) {
     first->lookAt = second->lookAt = SceneObject::Create("Car");
     second->Object().SetPosition({40, 9, 0});
