@@ -92,6 +92,24 @@ TEST_F(DebugMenu, ClearsTheBoardWhichThenFillsAgain) {
     EXPECT_EQ(SavedBoard().front().tile, 0);
 }
 
+TEST_F(DebugMenu, TheEffectSamplesPlayAtEveryOpening) {
+    Start({});
+    for (int opening = 0; opening < 2; ++opening) {
+        OpenTool("OpenEffects");
+        const Ref<SceneObject> coin = Find("Effects/Coin");
+        ASSERT_TRUE(coin);
+        EXPECT_LT(coin->LocalScale().x, 0.5f);
+        Wait(3);
+        EXPECT_EQ(coin->LocalScale().x, 1);
+
+        EXPECT_FALSE(IsVisible("Effects/Number"));
+        FingerDown(CenterOf("Effects/Coin"));
+        FingerUp();
+        EXPECT_TRUE(RunUntil([] { return IsVisible("Effects/Number"); }, 0.2));
+        Tap("Effects/Close");
+    }
+}
+
 using SaveSlots = DebugTest;
 
 TEST_F(SaveSlots, ASlotIsExportedImportedAndLoadedForTheNextStart) {
