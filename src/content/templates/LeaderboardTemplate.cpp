@@ -1,5 +1,6 @@
 #include "content/templates/LeaderboardTemplate.h"
 
+#include "content/scenes/main/MainLayout.h"
 #include "content/widgets/Widgets.h"
 #include "engine/config/Configs.h"
 #include "engine/ui/Mask.h"
@@ -11,7 +12,6 @@ namespace {
 
 namespace board = Velloc::FakeLeaderboard;
 
-constexpr int kSortOrder = 80;
 constexpr int kRows = 21;
 constexpr int kRowsInView = 5;
 constexpr float kRowPitch = 128;
@@ -45,8 +45,9 @@ void BuildList(board::Popup& popup, SceneObject& body) {
 }
 
 Ref<board::Popup> BuildPopup(SceneObject& root, std::shared_ptr<board::LeaderBoardData> data) {
-    const auto card = widgets::PopUp(widgets::Screen(root, "Canvas", kSortOrder), "Leaderboard_PopUp",
-                                     {.width = 900, .height = 820, .footerHeight = 0, .headerColor = palette::Blue});
+    const auto card =
+        widgets::PopUp(widgets::Screen(root, "Canvas", main_layout::order::Leaderboard), "Leaderboard_PopUp",
+                       {.width = 900, .height = 860, .footerHeight = 0, .headerColor = palette::Blue});
     card.root.SetActive(true);
 
     auto popup = root.Add<board::Popup>();

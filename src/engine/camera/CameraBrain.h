@@ -40,8 +40,8 @@ private:
     /// The camera being left keeps moving; when there is none, the blend starts from its last shot.
     Ref<VirtualCamera> _outgoing;
     CameraShot _outgoingShot;
-    /// Set when a blend to `_outgoing` was cut short: that camera's own shot of the last frame. The blend then starts from
-    /// where the view had got to, carried along with the camera.
+    /// Set when a blend to `_outgoing` was cut short: that camera's own shot of the last frame. The blend then starts
+    /// from where the view had got to, carried along with the camera.
     std::optional<CameraShot> _carrier;
 };
 

@@ -1,5 +1,7 @@
 #include "merge/leaderboard/Leaderboard.h"
 
+#include "engine/scene/Scenes.h"
+#include "merge/leaderboard/Popup.h"
 #include "play/PlayTest.h"
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 using Velloc::FakeLeaderboard::Leaderboard;
+using Velloc::FakeLeaderboard::Popup;
 
 using WorldRank = PlayTest;
 
@@ -20,7 +23,7 @@ TEST_F(WorldRank, ThePopUpCountsAndScrollsToThePlayersNewRow) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.rank);
         const auto board = Leaderboard::Instance();
-        const std::string from = fmt::format("#{}", board->GetRank());
+        const int from = board->GetRank();
         int completions = 0;
         const auto done = [&] { ++completions; };
         EXPECT_EQ(step.placesGained > 0 ? board->ShowRankUp(step.placesGained, done)
@@ -29,10 +32,17 @@ TEST_F(WorldRank, ThePopUpCountsAndScrollsToThePlayersNewRow) {
         EXPECT_THAT(data.Read("prefs.json"), testing::ContainsRegex(fmt::format("rank\": ?{}\\b", step.rank)));
 
         Wait(0.15);
-        EXPECT_THAT(TextsOf("PlayerRow"), Contains(from));
+        EXPECT_THAT(TextsOf("PlayerRow"), Contains(fmt::format("#{}", from)));
         EXPECT_FALSE(IsVisible(step.row));
 
-        Wait(2);
+        // Halfway through the count.
+        Wait(0.87);
+        const auto popup = engine::Scenes::Find<Popup>();
+        EXPECT_NEAR(std::stoi(popup->playerRankCounter->label->Text().substr(1)), (from + step.rank) / 2.0,
+                    1 + 0.03 * std::abs(from - step.rank));
+        EXPECT_NEAR(popup->scrollView->VerticalNormalizedPosition(), step.placesGained > 0 ? 0.75 : 0.25, 0.02);
+
+        Wait(1);
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(IsVisible("PlayerRow"));
         EXPECT_THAT(TextsOf(step.row), IsSupersetOf({std::string("YOU"), fmt::format("#{}", step.rank)}));
@@ -41,6 +51,19 @@ TEST_F(WorldRank, ThePopUpCountsAndScrollsToThePlayersNewRow) {
         Wait(0.3);
         EXPECT_FALSE(IsVisible("Leaderboard_PopUp"));
     }
+}
+
+TEST_F(WorldRank, WithNoDurationsThePopUpOpensAndClosesAtOnce) {
+    Start({});
+    const auto board = Leaderboard::Instance();
+    board->data->popupAppearDuration = board->data->popupDisappearDuration = 0;
+    board->ShowSameRank();
+    Step();
+    EXPECT_EQ(engine::Scenes::Find<Popup>()->popup->LocalScale().x, 1);
+    EXPECT_THAT(TextsOf("PlayerRow"), Contains("#7000"));
+
+    board->Hide();
+    EXPECT_FALSE(IsVisible("Leaderboard_PopUp"));
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ TEST_F(GarageVisit, ClosesRoundTheCarInEitherLaneAndHoldsTheOvertakes) {
         const int lastLane = overtakes.spawnLane;
         ASSERT_TRUE(RunUntil([&] { return overtakes.spawnLane != lastLane; }, 8));
         Enter();
+        EXPECT_LT(overtakes.enemyCarTransform->LocalScale().x, 0.01f);
         Wait(1.5);
         EXPECT_THAT(Car().garageRotator->Position(), IsNear({lane, 0, 0}));
         EXPECT_THAT(Scenes::Find<Garage>()->Object().Position(), IsNear({lane, 0, 0}));

@@ -1,10 +1,16 @@
+#include <numeric>
+
+#include "content/models/world/Street.h"
 #include "content/scenes/main/MainLayout.h"
+#include "content/scenes/main/road/CarRig.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "merge/garage/CarControl.h"
+#include "merge/road/CameraManager.h"
 #include "merge/road/CarRank.h"
 #include "merge/road/EnemyEventManagerB.h"
 #include "merge/road/EnemyRank.h"
@@ -35,6 +41,11 @@ protected:
         for (const auto& pipe : Car().bodyList[Car().bodyLevel]->Child(1).Children())
             for (const auto& flame : pipe->Children()) names.push_back(flame->Name());
         return names;
+    }
+
+    static Rect PlaceOf(const std::string& name) {
+        const Ref<SceneObject> object = Find(name);
+        return object ? object->Get<ui::RectTransform>()->WorldRect() : Rect{};
     }
 
     /// Where the corners of the car's body are drawn.
@@ -91,6 +102,32 @@ TEST_F(Road, EachCityLoopsWithoutEverRunningOut) {
     }
 }
 
+TEST_F(Road, EachCityLooksTheSameAtBothEndsOfItsLoop) {
+    Start({});
+    const auto drawScrolled = [&](float share) {
+        for (const auto& scroll : {Street().roadAnim, Street().barrierAnim, Street().environmentAnim}) {
+            const int blocks = scroll == Street().environmentAnim ? content::kStreetStretches : 1;
+            scroll->Object().SetLocalPosition({0, 0, -share * blocks * content::kBlockLength});
+        }
+        return Draw().rgba;
+    };
+    const auto changeBetween = [](const auto& first, const auto& second) {
+        return std::inner_product(first.begin(), first.end(), second.begin(), 0, std::plus(),
+                                  [](int a, int b) { return std::abs(a - b) > 12; });
+    };
+    for (const char* view : {"the first camera", "the second camera"}) {
+        for (int city = 0; city < content::kCityCount; ++city) {
+            Street().OpenSpesificCity(city);
+            Step();
+            const auto start = drawScrolled(0);
+            // Rounding moves a few edges by a pixel.
+            EXPECT_LT(changeBetween(start, drawScrolled(1)), 300) << "city " << city << " from " << view;
+            EXPECT_GT(changeBetween(start, drawScrolled(0.99f)), 10'000) << "city " << city << " from " << view;
+        }
+        Wait(29);
+    }
+}
+
 TEST_F(Road, RunsAsFastAsTheCarIsGoodAndFasterInACombo) {
     Start({.board = {{0, Body, 5}, {1, Engine, 4}, {2, Tires, 3}}});
     const auto speeds = [] {
@@ -105,11 +142,55 @@ TEST_F(Road, RunsAsFastAsTheCarIsGoodAndFasterInACombo) {
     }
     Wait(1.1);
     EXPECT_THAT(speeds(), Each(testing::FloatEq(1.3f)));
+
+    Street().ComboNitro();
+    Wait(2);
+    EXPECT_THAT(speeds(), Each(testing::FloatNear(4.3f, 0.01f)));
+    Wait(2.1);
+    EXPECT_THAT(speeds(), Each(testing::FloatEq(1.3f)));
+}
+
+TEST_F(Road, TheDebugKeysStepRoundTheCitiesAndSpeedUp) {
+    options.engine.debugKeys = true;
+    Start({.board = {{0, Body, 1}}});
+    PressKey("A");
+    EXPECT_FLOAT_EQ(core::DataManager::Instance().envData.animSpeed, 0.5f);
+    for (const int city : {1, 2, 3, 4, 0}) {
+        PressKey("C");
+        for (int i = 0; i < content::kCityCount; ++i) EXPECT_EQ(Street().roads[i]->IsActiveSelf(), i == city);
+        EXPECT_FLOAT_EQ(Street().roadAnim->speed, 0.5f);
+    }
+}
+
+TEST_F(Road, AWheeliePlaysOutThroughALaneChange) {
+    Start({});
+    const content::CarRig::Pose& pose = Car().garageRotator->Get<content::CarRig>()->pose;
+    Car().anim->SetTrigger("Sahlanma");
+    Wait(0.5);
+    Car().GoLeft();
+    EXPECT_FALSE(RunUntil([&] { return pose.wheelie < 15; }, 2.3));
+    Wait(1.2);
+    EXPECT_EQ(pose.wheelie, 0);
+}
+
+TEST_F(Road, OverlayParticlesPlayOnlyWhileTheyAreOpen) {
+    using enum core::OverlayParticleTypes;
+    Start({});
+    CameraManager& director = *CameraManager::instance;
+    director.OverlayCameraHolderSetActive(true);
+    director.OpenOverlayParticles({LineParticle, SnowParticle, DustParticle});
+    director.CloseOverlayParticles({SnowParticle});
+    Step();
+
+    std::vector<bool> playing;
+    for (const auto& particles : director.overlayParticles) playing.push_back(particles->IsPlaying());
+    EXPECT_THAT(playing, ElementsAre(true, false, false, true));
+    EXPECT_EQ(Count(Camera::Rendering()), 2);
 }
 
 TEST_F(Road, TheDriftingCameraKeepsTheCarClearOfTheControls) {
     Start({.board = {{0, Body, 25}}, .wins = 3});
-    for (double second = 0; second < 32; second += 0.25) {
+    for (double second = 0; second < 95; second += 0.25) {
         Wait(0.25);
         const std::vector<Vec2> car = CarOnScreen();
         const auto pointsIn = [&](Rect area) {
@@ -118,8 +199,7 @@ TEST_F(Road, TheDriftingCameraKeepsTheCarClearOfTheControls) {
         constexpr float kDeckTop = content::main_layout::kDeckTop;
         EXPECT_EQ(pointsIn({{0, kDeckTop}, {kScreenWidth, kScreenHeight - kDeckTop}}), Count(car)) << second;
         for (const char* name : {"MainRaceButton", "GarageButton", "Speedometer"}) {
-            EXPECT_EQ(pointsIn(Find(name)->Get<ui::RectTransform>()->WorldRect()), 0)
-                << name << " after " << second << " s";
+            EXPECT_EQ(pointsIn(PlaceOf(name)), 0) << name << " after " << second << " s";
         }
     }
 }
@@ -135,7 +215,8 @@ TEST_F(Road, EachOvertakeChangesLaneAndGainsAPlaceUpToTheFirst) {
     } overtakes[] = {{-3, 2}, {0, 1}, {-3, 1}};
     for (const auto& after : overtakes) {
         const auto hitsRival = [&] {
-            const Vec3 gap = glm::abs(rival->Object().Position() - Car().garageRotator->Position());
+            const Vec3 gap = glm::abs(EnemyEventManagerB::Instance().enemyCarTransform->Position() -
+                                      Car().garageRotator->Position());
             return gap.x < 2.2f && gap.z < 4.6f;
         };
         EXPECT_FALSE(RunUntil(hitsRival, kOvertakeEvery));
@@ -148,6 +229,25 @@ TEST_F(Road, EachOvertakeChangesLaneAndGainsAPlaceUpToTheFirst) {
     Kill();
     Start();
     EXPECT_EQ(SavedRank(), 1);
+}
+
+TEST_F(Road, EveryRivalsSignCanBeReadFromAnywhereInTheCamerasDrift) {
+    Start({});
+    Wait(kOvertakeEvery / 2);
+    const Rect screen{{0, 0}, {kScreenWidth, kScreenHeight}};
+    for (int overtake = 0; overtake < 9; ++overtake) {
+        int readableFrames = 0;
+        for (int frame = 0; frame < kOvertakeEvery * framesPerSecond; ++frame) {
+            Step();
+            const Rect sign = PlaceOf("RivalSign");
+            for (const char* name : {"GarageButton", "GarageLock", "MainRaceButton", "Speedometer"})
+                ASSERT_TRUE(sign.Intersection(PlaceOf(name)).IsEmpty()) << name << " in overtake " << overtake;
+            readableFrames +=
+                sign.Intersection(screen).size.x > 215 && sign.Intersection(PlaceOf("PlayerSign")).IsEmpty();
+        }
+        EXPECT_GT(readableFrames, 1.2 * framesPerSecond) << overtake;
+        EXPECT_FALSE(PlaceOf("PlayerSign").IsEmpty()) << overtake;
+    }
 }
 
 TEST_F(Road, TheEngineIsHeardOnlyWithSoundOn) {

@@ -10,6 +10,8 @@ inline constexpr float kDeckTop = 1010;
 inline constexpr float kDeckRadius = 56;
 /// Between a control and the side of the screen.
 inline constexpr float kMargin = 28;
+/// The controls along the top of the screen, of which the garage's button is the lowest, stay above this.
+inline constexpr float kTopControlsBottom = 1554;
 
 inline constexpr float kAttributesY = 916;
 inline constexpr float kAttributesHeight = 104;
@@ -32,6 +34,7 @@ inline constexpr widgets::Box kUpgradeButton = InButtonRow(kScreenWidth - kMargi
 
 /// The sort orders of the canvases. Toasts, the loading screen and adverts lie above them all.
 namespace order {
+inline constexpr int RoadSigns = -10;
 inline constexpr int Deck = 0;
 inline constexpr int Hud = 10;
 /// Over the controls, so that a dragged item is.

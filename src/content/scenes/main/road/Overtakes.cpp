@@ -1,9 +1,10 @@
 #include "content/scenes/main/road/Overtakes.h"
 
 #include "content/models/cars/CarPaints.h"
+#include "content/scenes/main/MainLayout.h"
 #include "content/scenes/main/road/CarRig.h"
+#include "content/scenes/main/road/RoadSign.h"
 #include "content/widgets/Widgets.h"
-#include "engine/camera/Camera.h"
 #include "engine/config/Configs.h"
 #include "engine/platform/Parse.h"
 #include "merge/leaderboard/LeaderBoardData.h"
@@ -21,49 +22,54 @@ using namespace widgets;
 constexpr float kSpawnZ = 130;
 constexpr float kPassedZ = -20;
 constexpr float kLaneXs[] = {0, -3};
+/// The rival's sign shows between these.
+constexpr float kSignFromZ = 24;
+constexpr float kSignUntilZ = -1.5f;
 
-/// Holds a sign parallel to the screen.
-class FacesScreen final : public Component {
+constexpr Vec2 kRankSize{196, 58};
+
+/// Grows the rival out of the distance, so that it doesn't pop into view, and shrinks it away before the garage would
+/// close round it too.
+class RivalSize final : public Component {
+    static constexpr float kShrinksAfter = 0.9f;
+    static constexpr float kGoneAfter = 1.2f;
+
     void OnLateUpdate() override {
-        if (const Ref<Camera> camera = Camera::Main()) Object().SetRotation(camera->Object().Rotation());
+        _secondsInGarage = merge::EnemyEventManagerB::Instance().isInGarage ? _secondsInGarage + Time::Delta() : 0;
+        const float grown = InverseLerp(kSpawnZ, kSpawnZ * 0.6f, Object().Position().z);
+        Object().SetLocalScale(std::max(grown * InverseLerp(kGoneAfter, kShrinksAfter, _secondsInGarage), 0.001f));
     }
+
+    float _secondsInGarage = 0;
 };
 
-/// Grows its object out of the distance, so that it doesn't pop into view.
-class GrowsOnApproach final : public Component {
-    void OnLateUpdate() override {
-        Object().SetLocalScale(std::max(InverseLerp(kSpawnZ, kSpawnZ * 0.6f, Object().Position().z), 0.01f));
-    }
-};
-
-SceneObject& AddSign(SceneObject& parent, std::string name, Vec2 pixels, float width, float height) {
-    SceneObject& sign = WorldCanvas(parent, std::move(name), pixels, width);
-    sign.SetLocalPosition(kUp * height);
-    sign.Add<FacesScreen>();
+Ref<RoadSign> AddSign(SceneObject& signs, std::string name, Vec2 size, Ref<SceneObject> car) {
+    const auto sign = Group(signs, std::move(name), {.width = size.x, .height = size.y}).Add<RoadSign>();
+    sign->car = car;
     return sign;
 }
 
-Ref<ui::Label> AddRankPill(SceneObject& sign, const Box& box, Color textColor) {
+Ref<ui::Label> AddRankPill(SceneObject& sign, Color textColor) {
+    const Box box{.y = kRankSize.y / 2, .width = kRankSize.x, .height = kRankSize.y, .anchor = anchor::Bottom};
     return Pill(sign, "Rank", box, {.icon = "icons/globe", .textColor = textColor}).label;
 }
 
-Ref<merge::EnemyRank> AddRivalSign(SceneObject& rival) {
-    SceneObject& sign = AddSign(rival, "RivalSign", {320, 170}, 2.2f, 2.3f);
+Ref<merge::EnemyRank> AddRivalRank(SceneObject& sign) {
     const auto people = Configs::Load<Velloc::FakeLeaderboard::LeaderBoardData>("LeaderBoardData");
     const auto rank = sign.Add<merge::EnemyRank>();
     for (const auto& name : Split(people->usernamesText, '\n')) rank->randomName.emplace_back(name);
     rank->randomCountry = people->countries;
 
-    rank->countryImage = Picture(sign, "Flag", {.x = -100, .y = 46, .width = 82, .height = 58}, "flags/flag_0");
+    rank->countryImage = Picture(sign, "Flag", {.x = -76, .y = 32, .width = 54, .height = 38}, "flags/flag_0");
     rank->nameTxt =
-        Label(sign, "Name", {.x = 60, .y = 46, .width = 210, .height = 70}, {.size = 56, .align = anchor::Left});
-    rank->rankTxt = AddRankPill(sign, {.y = -38, .width = 250, .height = 78}, kWhite);
+        Label(sign, "Name", {.x = 34, .y = 32, .width = 148, .height = 46}, {.size = 38, .align = anchor::Left});
+    rank->rankTxt = AddRankPill(sign, kWhite);
     return rank;
 }
 
 void AddRival(merge::EnemyEventManagerB& manager, SceneObject& parent) {
     SceneObject& rival = parent.AddChild("Rival", kForward * kPassedZ);
-    rival.Add<GrowsOnApproach>();
+    rival.Add<RivalSize>();
     const CarModel& model = rival.Add<CarRig>()->Model();
     const auto look = rival.Add<merge::EventEnemy>();
     look->bodyList = model.bodies;
@@ -72,12 +78,26 @@ void AddRival(merge::EnemyEventManagerB& manager, SceneObject& parent) {
 
     manager.enemyCarTransform = rival;
     manager._enemyEventEnemy = look;
-    manager._enemyCarRank = AddRivalSign(rival);
+}
+
+void AddSigns(Ref<merge::EnemyEventManagerB> manager, SceneObject& lane) {
+    SceneObject& signs = Screen(manager->Object(), "RoadSigns", main_layout::order::RoadSigns);
+
+    const Ref<RoadSign> rivals = AddSign(signs, "RivalSign", {216, 110}, manager->enemyCarTransform);
+    rivals->isWanted = [manager] {
+        const float z = manager->enemyCarTransform->Position().z;
+        return !manager->isInGarage && z < kSignFromZ && z > kSignUntilZ;
+    };
+    manager->_enemyCarRank = AddRivalRank(rivals->Object());
+
+    const Ref<RoadSign> players = AddSign(signs, "PlayerSign", kRankSize, lane);
+    players->isWanted = [=] { return !manager->isInGarage && !rivals->Covers(*players); };
+    manager->Object().Add<merge::CarRank>()->rankTxt = AddRankPill(players->Object(), palette::Gold);
 }
 
 }  // namespace
 
-std::vector<Ref<SceneObject>> AddOvertakes(SceneObject& parent, Ref<merge::CarControl> car, SceneObject& lane) {
+void AddOvertakes(SceneObject& parent, Ref<merge::CarControl> car, SceneObject& lane) {
     SceneObject& overtakes = parent.AddChild("Overtakes");
     const auto manager = overtakes.Add<merge::EnemyEventManagerB>();
     manager->carControl = car;
@@ -86,10 +106,7 @@ std::vector<Ref<SceneObject>> AddOvertakes(SceneObject& parent, Ref<merge::CarCo
     // It is caught quickly, lingers where its name can be read, and is then left behind.
     manager->animCurves = {{{0, 0}, {0.32f, 0.79f}, {0.78f, 0.86f}, {1, 1}}};
     AddRival(*manager, overtakes);
-
-    SceneObject& sign = AddSign(lane, "PlayerSign", {250, 78}, 1.45f, 2.3f);
-    overtakes.Add<merge::CarRank>()->rankTxt = AddRankPill(sign, {.width = 250, .height = 78}, palette::Gold);
-    return {manager->enemyCarTransform, sign};
+    AddSigns(manager, lane);
 }
 
 }  // namespace content

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "content/Prelude.h"
 
 namespace merge {
@@ -10,7 +8,7 @@ class CarControl;
 
 namespace content {
 
-/// Adds the rival that the player's car passes, and the world ranks over both. Returns what shows of them.
-std::vector<Ref<SceneObject>> AddOvertakes(SceneObject& parent, Ref<merge::CarControl> car, SceneObject& lane);
+/// Adds the rival that the player's car passes, and the world ranks over both.
+void AddOvertakes(SceneObject& parent, Ref<merge::CarControl> car, SceneObject& lane);
 
 }  // namespace content

@@ -13,6 +13,9 @@ namespace content {
 namespace {
 
 constexpr float kDriftSeconds = 15;
+/// Past the fog, but short of the street's end: even lost in fog, a tower there would flick over the skyline whenever
+/// the street starts over.
+constexpr float kFarthestSeen = 430;
 
 struct Viewpoint {
     const char* name;
@@ -56,12 +59,14 @@ void AddOverlay(merge::CameraManager& manager, Camera& view) {
 
 Ref<merge::CameraManager> AddRoadCameras(SceneObject& parent, SceneObject& lane) {
     SceneObject& view = parent.AddChild("MainCamera");
-    view.Add<Camera>()->nearClipPlane = 0.5f;
+    const auto lens = view.Add<Camera>();
+    lens->nearClipPlane = 0.5f;
+    lens->farClipPlane = kFarthestSeen;
 
     SceneObject& rig = parent.AddChild("Cameras");
     const auto manager = rig.Add<merge::CameraManager>();
     manager->Brain = view.Add<CameraBrain>();
-    AddOverlay(*manager, *view.Get<Camera>());
+    AddOverlay(*manager, *lens);
     manager->openOnStartSequencedCamera = true;
     manager->firstCamName = kViewpoints[0].name;
     manager->secondCamName = kViewpoints[1].name;

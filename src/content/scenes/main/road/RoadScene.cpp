@@ -41,7 +41,7 @@ RoadScene AddRoadScene() {
     road.lane = root.AddChild("Lane");
     road.lane->Add<LaneFollower>(road.car->garageRotator);
     road.wind = AddWind(*road.lane, {0, 2.2f, 16});
-    for (const Ref<SceneObject>& shown : AddOvertakes(root, road.car, *road.lane)) road.outdoors.push_back(shown);
+    AddOvertakes(root, road.car, *road.lane);
     road.cameras = AddRoadCameras(root, *road.lane);
     AddEngineControl(root);
     return road;

@@ -70,14 +70,37 @@ Ref<ParticleSystem> AddNitro(SceneObject& car) {
     return nitro.Add<ParticleSystem>(blaze);
 }
 
+/// Lays a wheelie over the rig's pose, so that the nose stays up when a swerve or a new part cuts in.
+class WheelieLayer final : public Component {
+public:
+    WheelieLayer(Ref<CarRig> rig, Ref<ParticleSystem> nitro) : _rig(rig), _nitro(nitro) {}
+
+    /// The animator also shows a state at 1 when it is cut short, which must not end the wheelie.
+    void Follow(float progress) {
+        if (progress < 1) _startTime = Time::Now() - progress * kWheelieSeconds;
+    }
+
+    void ShowOver(Pose pose) const {
+        const Pose wheelie = Wheelie(Clamp01(static_cast<float>(Time::Now() - _startTime) / kWheelieSeconds));
+        pose.yaw += wheelie.yaw;
+        pose.lift += wheelie.lift;
+        pose.wheelie = wheelie.wheelie;
+        _rig->pose = pose;
+
+        const bool isNoseUp = pose.wheelie > 5;
+        if (isNoseUp != _nitro->IsPlaying()) isNoseUp ? _nitro->Play() : _nitro->Stop();
+    }
+
+private:
+    Ref<CarRig> _rig;
+    Ref<ParticleSystem> _nitro;
+    double _startTime = -kWheelieSeconds;
+};
+
 Ref<Animator> AddAnimator(Ref<CarRig> rig) {
-    const Ref<ParticleSystem> nitro = AddNitro(rig->Object());
+    const auto wheelie = rig->Object().Add<WheelieLayer>(rig, AddNitro(rig->Object()));
     const auto showing = [=](std::function<Pose(float)> poseAt) {
-        return [=](float t) {
-            rig->pose = poseAt(t);
-            const bool isNoseUp = rig->pose.wheelie > 5;
-            if (isNoseUp != nitro->IsPlaying()) isNoseUp ? nitro->Play() : nitro->Stop();
-        };
+        return [=](float t) { wheelie->ShowOver(poseAt(t)); };
     };
     const Ref<Animator> animator = rig->Object().Add<Animator>();
     const auto addMove = [&](const char* trigger, float seconds, std::function<Pose(float)> poseAt) {
@@ -91,7 +114,10 @@ Ref<Animator> AddAnimator(Ref<CarRig> rig) {
                         .flag = "CarStop",
                         .next = "Drive"});
     addMove("Powerup", kShowOffSeconds, ShowOff);
-    addMove("Sahlanma", kWheelieSeconds, Wheelie);
+    addMove("Sahlanma", kWheelieSeconds, [wheelie](float t) {
+        wheelie->Follow(t);
+        return Pose{};
+    });
     addMove("OvertakeLeft", kSwerveSeconds, [](float t) { return Swerve(-1, t); });
     addMove("OvertakeRight", kSwerveSeconds, [](float t) { return Swerve(1, t); });
     return animator;
