@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "engine/config/Configs.h"
+#include "engine/scene/LoadPace.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 
@@ -23,6 +24,7 @@ Game::Game(const GameOptions& options) : _engine(options.engine) {
     content::DefineContent();
     Configs::LoadAll();
 
+    LoadPace::heldSeconds = options.loadingSeconds;
     Scenes::Load(kBootScene);
     if (!options.scene.empty()) OpenAfterBoot(options.scene);
 }

@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "core/LevelManager.h"
 #include "engine/config/Configs.h"
+#include "engine/ui/Image.h"
 #include "play/PlayTest.h"
 #include "services/remote/ABTestManager.h"
 
@@ -58,6 +60,26 @@ TEST_F(Boot, RunsOnTheDefaultsWhenTheRemoteFileIsMissingOrBroken) {
         EXPECT_THAT(ABTestManager::Instance().item_idle_income_list, SizeIs(25));
         EXPECT_THAT(ABTestManager::Instance().itemIdleIncomeMultiperList, SizeIs(25));
     }
+}
+
+TEST_F(Boot, TheLoadingBarClimbsMostOfTheWayWhenTheLoadIsGivenTime) {
+    options.loadingSeconds = 1;
+    Launch(options);
+    WaitFor("LoadingScreen/Tip");
+    const auto bar = core::LevelManager::Instance->progressBar;
+    Wait(0.5);
+    EXPECT_THAT(bar->FillAmount(), AllOf(Gt(0.25f), Lt(0.5f)));
+    WaitForScene("TutorialScene");
+    EXPECT_THAT(bar->FillAmount(), AllOf(Gt(0.75f), Le(0.9f)));
+}
+
+TEST_F(Boot, OverridesThatNoRaceCouldRunOnKeepTheirDefaults) {
+    UseRemoteFolder();
+    data.Write("remote/remote.json", R"({"AIConfig_rubberBandingMaxSpeedUpMultiplier": 3e38,
+        "AIConfig_rubberBandingMaxSlowDownMultiplier": 2, "AIConfig_racePerformanceRandomDecreaseMin": -2147483648,
+        "AIConfig_racePerformanceRandomDecreaseMax": 2147483647})");
+    Start(SavedGame{});
+    EXPECT_THAT(heard.TakeWarnings(), Contains(HasSubstr("keeps its default")).Times(4));
 }
 
 }  // namespace

@@ -9,6 +9,12 @@ namespace {
 
 /// Far more than any two cars differ by. It keeps a wild remote level from stalling the game.
 constexpr std::int64_t kMostLevelSteps = 10'000;
+/// A car that catches up faster than this would skip whole stretches of track in a frame.
+constexpr float kMostSpeedUp = 10;
+
+void ExpectWithin(const char* field, double value, double lowest, double highest) {
+    if (value < lowest || value > highest) throw Error("{}: expected {} to {}", field, lowest, highest);
+}
 
 }  // namespace
 
@@ -25,6 +31,12 @@ void AIConfig::OnLoaded() {
     if (raceNpcLevels.empty()) throw Error("raceNpcLevels: expected at least one entry");
     if (racePerformanceRandomDecreaseCarsAmount < 0)
         throw Error("racePerformanceRandomDecreaseCarsAmount: expected 0 or more");
+    ExpectWithin("rubberBandingMaxSpeedUpMultiplier", rubberBandingMaxSpeedUpMultiplier, 0, kMostSpeedUp);
+    ExpectWithin("rubberBandingMaxSlowDownMultiplier", rubberBandingMaxSlowDownMultiplier, 0, 1);
+    ExpectWithin("racePerformanceRandomDecreaseMin", racePerformanceRandomDecreaseMin, -kMostLevelSteps,
+                 kMostLevelSteps);
+    ExpectWithin("racePerformanceRandomDecreaseMax", racePerformanceRandomDecreaseMax, -kMostLevelSteps,
+                 kMostLevelSteps);
 }
 
 }  // namespace core

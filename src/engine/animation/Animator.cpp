@@ -18,8 +18,12 @@ public:
         // By index: a pose may wake another animator.
         for (std::size_t i = 0; i < _animators.size(); ++i) {
             const Ref<Animator> animator = _animators[i];
-            if (animator && animator->IsActiveAndEnabled())
+            if (!animator) continue;
+            if (animator->IsActiveAndEnabled()) {
                 Guarded(animator, [&] { animator->Advance(Time::Delta()); });
+            } else {
+                animator->_triggered.clear();
+            }
         }
     }
 

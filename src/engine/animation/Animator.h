@@ -33,7 +33,8 @@ public:
 
     void AddState(State state) { _states.push_back(std::move(state)); }
 
-    /// A trigger waits until the animator next runs. Both throw for a name that no state has.
+    /// A trigger acts when animators next run, and is dropped if this one has been hidden by then. Both throw for a
+    /// name that no state has.
     void SetTrigger(const std::string& trigger);
     void SetBool(const std::string& flag, bool value);
     bool GetBool(const std::string& flag) const { return _setFlags.contains(flag); }

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/reflect/Json.h"
 
@@ -84,14 +83,7 @@ public:
 
     std::vector<ConfigAssetPtr> LoadAll() {
         std::vector<ConfigAssetPtr> assets;
-        for (const auto& [name, file] : Files()) {
-            const std::string type = InFile(file, [](const Json& json) { return TextMember(json, "$type"); });
-            if (!type.empty() && !FindAssetType(type)) {
-                Log::Warning("{}: $type: no asset class named {} is in use", file.string(), type);
-                continue;
-            }
-            assets.push_back(Load(name));
-        }
+        for (const auto& [name, file] : Files()) assets.push_back(Load(name));
         return assets;
     }
 

@@ -11,7 +11,10 @@ SceneTree& SceneTree::Current() {
 }
 
 void SceneTree::ReplaceScene(const std::function<void()>& build) {
-    DestroyRoots(false);
+    // Again, since what a component makes while it says goodbye belongs to the old scene too.
+    while (!std::ranges::all_of(_roots, &SceneObject::_isKept)) DestroyRoots(false);
+    // What the components hold, such as a pool, may own routines and subscriptions that must not see the new scene.
+    _remains.clear();
 
     _isBuilding = true;
     Guarded(nullptr, build);
@@ -99,7 +102,9 @@ void SceneTree::RunDestructions() {
 
 void SceneTree::DestroyNow(SceneObject& object) {
     if (std::exchange(object._isDestroying, true)) return;
-    Finish(object);
+    // A goodbye may add to the dying tree, and whatever was enabled must be disabled before it is freed.
+    const auto isUnfinished = [](const Component& component) { return !component._isFinishing; };
+    while (object.FindComponent(isUnfinished, Search::IncludeInactive)) Finish(object);
     Retire(object);
     _remains.push_back(object.Detach());
 }

@@ -52,9 +52,7 @@ void Node::Rewind() {
 }
 
 void Node::Kill() {
-    if (!IsAlive()) return;
-    _isKilled = true;
-    OnKilled();
+    if (!std::exchange(_isKilled, true)) OnKilled();
 }
 
 float Node::Progress(double time) const {
@@ -89,7 +87,7 @@ void SequenceNode::Insert(double at, const std::shared_ptr<Node>& node) {
 void SequenceNode::Apply(double time) {
     const double shown = std::exchange(_shownTime, time);
     if (time >= shown) {
-        for (std::size_t i = 0; i < _steps.size() && _steps[i].start <= time + kSlack; ++i)
+        for (std::size_t i = 0; IsAlive() && i < _steps.size() && _steps[i].start <= time + kSlack; ++i)
             _steps[i].node->Seek(time - _steps[i].start);
         return;
     }
@@ -129,6 +127,9 @@ void Player::Run() {
             node.Kill();
         }
     }
+    // A sequence that lost its owner may have steps on other objects, which must come to rest.
+    for (const auto& node : _nodes)
+        if (!node->IsAlive() && !node->isNested) node->Kill();
     std::erase_if(_nodes, [](const auto& node) { return !IsPlayingAlone(*node); });
 }
 

@@ -88,7 +88,9 @@ private:
         _swing->SetOffset(this, glm::mix(At(_path, leg - 1), At(_path, leg), progress));
     }
 
-    void OnKilled() override { _swing->SetOffset(this, {}); }
+    void OnKilled() override {
+        if (owner) _swing->SetOffset(this, {});
+    }
 
     std::shared_ptr<Swing> _swing;
     std::vector<Vec3> _path;

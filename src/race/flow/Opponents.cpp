@@ -21,8 +21,9 @@ T TakeRandom(std::vector<T>& list) {
 int DrawOpponentLevel(const core::AIConfig& config, int raceLevel, int opponent) {
     const int topLevel = AtOrNearest(config.raceNpcLevels, raceLevel);
     if (opponent >= config.racePerformanceRandomDecreaseCarsAmount) return topLevel;
-    return topLevel -
-           Random::Range(config.racePerformanceRandomDecreaseMin, config.racePerformanceRandomDecreaseMax + 1);
+    const int decrease =
+        Random::Range(config.racePerformanceRandomDecreaseMin, config.racePerformanceRandomDecreaseMax + 1);
+    return Saturate(static_cast<double>(topLevel) - decrease);
 }
 
 ProfileDraw::ProfileDraw(const RaceConfig& config)

@@ -30,5 +30,18 @@ TEST_F(Animators, FollowTriggersFlagsAndSpeed) {
     EXPECT_THROW(animator->SetTrigger("Fly"), Error);
 }
 
+TEST_F(Animators, ATriggerDoesNotLieInWaitWhileHidden) {
+    auto animator = SceneObject::Create("ticket").Add<Animator>();
+    animator->AddState({.name = "Idle"});
+    animator->AddState({.name = "Fly", .trigger = "Spent"});
+
+    animator->SetTrigger("Spent");
+    animator->Object().SetActive(false);
+    Step();
+    animator->Object().SetActive(true);
+    Step();
+    EXPECT_EQ(animator->StateName(), "Idle");
+}
+
 }  // namespace
 }  // namespace engine

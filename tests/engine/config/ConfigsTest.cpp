@@ -126,6 +126,8 @@ TEST_F(ConfigFiles, ABrokenAssetNamesItsFileAndField) {
         for (int attempt = 0; attempt < 2; ++attempt)
             EXPECT_THAT(Configs::LoadAll, ThrowsMessage<Error>(HasSubstr("Harbour.json: " + c.message)));
     }
+    Write("Harbour.json", R"({"$type": "Twon"})");
+    EXPECT_THAT(Configs::LoadAll, ThrowsMessage<Error>(HasSubstr("Harbour.json: $type: no asset class named Twon")));
     EXPECT_THAT([&] { Write("more/Harbour.json", "{}"); }, ThrowsMessage<Error>(HasSubstr("same name")));
 }
 

@@ -209,5 +209,33 @@ TEST_F(Scene, ReparentingKeepsTheWorldPlacement) {
     EXPECT_THROW(parent.SetParent(child), Error);
 }
 
+/// Does something while it is destroyed, and holds something that can own a subscription.
+struct Leaver : Component {
+    std::function<void()> goodbye;
+    Tracked helper;
+
+    void OnDestroy() override {
+        if (goodbye) goodbye();
+    }
+};
+
+TEST_F(Scene, WhatIsAddedToADyingTreeIsStillDisabledAndDestroyed) {
+    SceneObject& root = SceneObject::Create("root");
+    root.AddChild("child").Add<Leaver>()->goodbye = [&] { root.AddChild("late").Add<Probe>(calls); };
+    root.DestroyImmediately();
+    EXPECT_THAT(calls, ElementsAre("late create", "late enable", "late disable", "late destroy"));
+}
+
+TEST_F(Scene, NothingOfTheOldSceneReachesTheNew) {
+    const auto leaver = SceneObject::Create("old").Add<Leaver>();
+    leaver->goodbye = [] { SceneObject::Create("parting gift"); };
+    Scenes::OnLoaded.Add(leaver->helper, [&](const std::string&) { calls.emplace_back("heard"); });
+    Scenes::Define("Next", [] {});
+    Scenes::Load(0);
+    Step();
+    EXPECT_THAT(Scenes::Roots(), IsEmpty());
+    EXPECT_THAT(calls, IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

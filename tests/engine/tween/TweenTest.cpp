@@ -108,5 +108,15 @@ TEST_F(Tweens, AJumpArcsAndARotationTakesTheShorterWay) {
     EXPECT_NEAR(EulerAngles(object->Rotation()).y, 315, 0.01);
 }
 
+TEST_F(Tweens, AWobbleComesToRestWhenItsSequenceLosesItsOwner) {
+    SceneObject& owner = SceneObject::Create("owner");
+    Sequence(owner).Append(PunchPosition(object, {5, 0, 0}, 1)).Join(PunchScale(owner, Vec3(1), 1));
+    Step(2);
+    EXPECT_NE(X(), 0);
+    owner.DestroyImmediately();
+    Step();
+    EXPECT_EQ(X(), 0);
+}
+
 }  // namespace
 }  // namespace engine::tween
