@@ -17,7 +17,7 @@ public:
 
     void SetOffset(const Node* wobble, Vec3 offset) {
         // Whatever else has set the value meanwhile has chosen a new rest value.
-        if (const Vec4 now = Read(); now != _written) _rest = now;
+        if (const Vec4 now = Read(); !IsAsWritten(now)) _rest = now;
 
         std::erase_if(_offsets, [&](const auto& each) { return each.first == wobble; });
         if (offset != Vec3{}) _offsets.emplace_back(wobble, offset);
@@ -28,6 +28,12 @@ public:
     }
 
 private:
+    /// But for rounding, such as a move to another parent leaves.
+    bool IsAsWritten(Vec4 value) const {
+        constexpr float kRounding = 1e-6f;
+        return glm::distance(value, _written) <= kRounding * glm::length(_written);
+    }
+
     Vec4 Read() const {
         if (_aspect == Aspect::Position) return {_object->LocalPosition(), 0};
         if (_aspect == Aspect::Scale) return {_object->LocalScale(), 0};

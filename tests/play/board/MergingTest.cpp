@@ -42,6 +42,17 @@ TEST_F(Merging, ADropMergesMovesOrIsRefused) {
     }
 }
 
+TEST_F(Merging, APartThatIsPickedUpWhileItStillShakesEndsUpright) {
+    for (int frames = 1; frames < 20; ++frames) {
+        Start({.board = {{0, Body, 1}, {1, Tires, 1}}});
+        Drag("Tile0", "Tile1");
+        Step(frames);
+        Drag("Tile0", "Tile2");
+        Wait(0.6);
+        EXPECT_NEAR(ItemOn(2).Object().Rotation().z, 0, 1e-4f) << "after " << frames << " frames";
+    }
+}
+
 TEST_F(Merging, ALockedTileTakesNoItem) {
     Start({.board = {{0, Body, 1}}, .lockedTiles = 1});
     Drag("Tile0", "Tile6");
@@ -134,6 +145,23 @@ TEST_F(Merging, AFlownInTileIsLockedAndTheItemsFitTheSmallerTiles) {
     EXPECT_TRUE(IsVisible("Tile6/Exclamation"));
     EXPECT_LT(ItemOn(0).GetRect().Width(), before.x);
     EXPECT_EQ(ItemOn(0).GetRect().Size(), ItemOn(0).MyTile->GetRect().Size());
+}
+
+TEST_F(Merging, ANeighbourMakesRoomWithinItsTileAndComesBack) {
+    Start({.board = {{0, Body, 1}, {1, Body, 2}}});
+    const Vec2 home = CenterOf("Tile1");
+    const float width = ItemOn(1).GetRect().Width();
+    const auto holdAt = [&](Vec2 position) {
+        FingerMove(position);
+        for (int frame = 0; frame < 60; ++frame) MergeGame::Find()->SendPositionPickedItem(ItemOn(0));
+        return ItemOn(1).Object().Position().x - home.x;
+    };
+    Carry(0, {540, 1300});
+
+    EXPECT_NEAR(holdAt(home - Vec2(0.45f * width, 0)), width / 20, 0.1f);
+    EXPECT_NEAR(ItemOn(1).Object().LocalScale().x, 0.95f, 1e-3f);
+    EXPECT_NEAR(holdAt({540, 1300}), 0, 0.1f);
+    EXPECT_EQ(ItemOn(1).Object().LocalScale().x, 1);
 }
 
 TEST_F(Merging, ButtonsClickButTheBoxButtonHasItsOwnSound) {
