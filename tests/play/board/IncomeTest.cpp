@@ -55,6 +55,25 @@ TEST_F(Income, AHugeAmountSaturates) {
     EXPECT_THAT(NextTick(), ElementsAre(std::numeric_limits<int>::max()));
 }
 
+TEST_F(Income, AComboPaysByTheLastEntryOfAShortList) {
+    const struct {
+        const char *key, *list;
+        int prize;
+    } cases[] = {
+        {"combo_min_amount_level", "1;300", 300}, {"combo_max_amount_level", "999;120", 120},
+        {"combo_multiplier_level", "1;0.25", 1000},
+    };
+    Board pairs{{6, Body, 9}};
+    for (int tile = 0; tile < 6; ++tile) pairs.push_back({tile, Body, 1});
+    for (const auto& c : cases) {
+        UseRemote({{"item_idle_income", "0"}, {c.key, c.list}});
+        Start({.board = pairs, .coins = 4000, .wins = 5, .tiles = 7});
+        for (int tile = 0; tile < 6; tile += 2) Drag(TileName(tile), TileName(tile + 1));
+        Wait(5.1);
+        EXPECT_EQ(Coins(), 4000 + c.prize) << c.key << " " << c.list;
+    }
+}
+
 TEST_F(Income, AComboPaysTheSameAtAnyFrameRate) {
     UseRemote({{"item_idle_income", "0"}});
     Board pairs{{14, Body, 9}};
