@@ -1,9 +1,12 @@
 #include "core/screens/CanvasManager.h"
 #include "merge/hud/LevelCounterComponent.h"
+#include "merge/hud/MainCanvas.h"
 #include "merge/hud/NewRaceButtonComponent.h"
 #include "merge/hud/SpeedoMeterComponent.h"
 #include "merge/hud/Transition.h"
+#include "merge/road/EngineControl.h"
 #include "play/hud/HudTest.h"
+#include "services/skipits/SkipItsController.h"
 
 using testing::ElementsAre;
 
@@ -84,11 +87,43 @@ TEST_F(Hud, EachSettingFlipsIsReportedAndIsKept) {
     }
 }
 
-TEST_F(Hud, TheSettingsAddSkipItsToTheCounter) {
+TEST_F(Hud, TheSoundSwitchSilencesTheEngine) {
+    const auto isEngineHeard = [] { return The<merge::EngineControl>().engines.at(0)->IsEnabled(); };
     Start({});
     Open("SettingsOpenButton");
-    Tap("AddSkipIt");
+    for (const bool on : {false, true}) {
+        Tap("SettingsCanvas/Sound");
+        EXPECT_EQ(isEngineHeard(), on);
+    }
+    EXPECT_THAT(heard.TakeErrors(), testing::Each("SoundSwitchButton"));
+}
+
+TEST_F(Hud, TheSkipItCounterShowsOnlyWhileThereAreSome) {
+    Start({});
+    EXPECT_FALSE(IsVisible("SkipItCounter"));
+    services::SkipItsController::Add(1);
     EXPECT_TRUE(Reads("SkipItCounter", "1"));
+
+    Restart();
+    EXPECT_TRUE(Reads("SkipItCounter", "1"));
+    Tap("Bin");
+    EXPECT_FALSE(IsVisible("SkipItCounter"));
+
+    Open("SettingsOpenButton");
+    EXPECT_FALSE(IsVisible("AddSkipIt")) << "that one is for testers";
+}
+
+TEST_F(Hud, TheOlderMainScreenPulsesItsPromptAndLeadsToTheSettings) {
+    Start({});
+    auto& screen = The<merge::MainCanvas>();
+    screen.Object().SetActive(true);
+    for (int opening = 0; opening < 2; ++opening) {
+        screen.OnOpen();
+        Wait(2);
+        EXPECT_NEAR(screen.TapToStart->LocalScale().x, 1.2f, 0.01f);
+    }
+    screen.OpenSettings();
+    EXPECT_TRUE(IsVisible("SettingsCanvas"));
 }
 
 TEST_F(Hud, TheTransitionCoversTheScreenAtOnceWithATip) {

@@ -70,7 +70,7 @@ void AddDeleteHint(MainScene& scene) {
     SceneObject& bubble = Panel(hint, "Bubble", box, {.color = palette::Cream})->Object();
     Picture(bubble, "Icon", {.x = 74, .size = 92, .anchor = anchor::Left}, "icons/bin_open");
     Label(bubble, "Text", {.x = -40, .width = 660},
-          {.text = "Need room? Merge two twins, or drag a weaker part into the bin.",
+          {.text = "Need room? Merge matching parts, or drag a weak one into the bin.",
            .size = 38,
            .color = palette::Navy,
            .wrap = true,

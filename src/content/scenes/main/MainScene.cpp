@@ -34,7 +34,6 @@ MainScene BuildCanvases() {
     scene.deck = widgets::Group(screen, "Deck");
     scene.hud = widgets::Screen(screen, "Hud", order::Hud);
     scene.panels = widgets::Screen(screen, "Panels", order::Panels);
-    scene.hints = widgets::Screen(screen, "Hints", order::Hints);
     scene.popUps = widgets::Screen(screen, "PopUps", order::PopUps);
     scene.flights = widgets::Screen(screen, "Flights", order::Flights);
     return scene;

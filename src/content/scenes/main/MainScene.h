@@ -29,7 +29,6 @@ struct MainScene {
     Ref<SceneObject> deck;
     Ref<SceneObject> hud;
     Ref<SceneObject> panels;
-    Ref<SceneObject> hints;
     Ref<SceneObject> popUps;
     Ref<SceneObject> flights;
 

@@ -1,11 +1,11 @@
 #include "content/scenes/main/hud/HudPieces.h"
 
 #include "content/scenes/main/MainLayout.h"
+#include "content/scenes/main/hud/Hint.h"
 #include "content/scenes/main/hud/RaceButton.h"
 #include "content/widgets/SkipIts.h"
 #include "content/widgets/Widgets.h"
 #include "engine/config/Configs.h"
-#include "engine/ui/Canvas.h"
 #include "merge/board/CreateBoxFillComponent.h"
 #include "merge/garage/GarageManager.h"
 #include "merge/hud/CountryNameComponent.h"
@@ -13,6 +13,7 @@
 #include "merge/hud/MoneyComponent.h"
 #include "merge/hud/SettingPanelComponent.h"
 #include "merge/hud/SpeedoMeterComponent.h"
+#include "services/skipits/SkipItsController.h"
 
 namespace content {
 namespace {
@@ -46,6 +47,14 @@ void AddSettingsButton(SceneObject& hud) {
     const ButtonParts key = IconButton(hud, "SettingsOpenButton", AtLeft(kFirstRowY, 110, 110), {.icon = "icons/gear"});
     key.button->onClick.Add(key.root.Add<merge::SettingPanelComponent>(),
                             &merge::SettingPanelComponent::OpenSettingsPanel);
+}
+
+/// Only a player who has some sees it.
+void AddSkipItCounter(SceneObject& hud) {
+    SceneObject& counter = SkipItCounter(hud, AtLeft(kSecondRowY - 12, 190, 96));
+    const auto show = [&counter](int amount) { counter.SetActive(amount > 0); };
+    services::SkipItsController::OnAmountChanged.Add(counter, show);
+    show(services::SkipItsController::Amount);
 }
 
 Ref<merge::CountryNameComponent> AddCityName(SceneObject& hud) {
@@ -96,10 +105,7 @@ Ref<merge::NewRaceButtonComponent> AddMainRaceButton(MainScene& scene) {
     const auto button = AddRaceButton(*scene.hud, "MainRaceButton", place);
     button->discountPanel = scene.betterCarPopUp;
 
-    SceneObject& hint = Hand(button->Object(), "RaceHint", {.x = -130, .y = 20}, {.degrees = 235});
-    hint.Add<ui::Canvas>(layout::order::Hints);
-    hint.SetActive(false);
-    button->raceTuttorial = hint;
+    button->raceTuttorial = AddHint(button->Object(), "RaceHint", {.x = -130, .y = 20}, 235);
     return button;
 }
 
@@ -109,7 +115,7 @@ void AddHud(MainScene& scene) {
     SceneObject& hud = *scene.hud;
     AddCoinCounter(scene);
     AddSettingsButton(hud);
-    SkipItCounter(hud, AtLeft(kSecondRowY - 12, 190, 96));
+    AddSkipItCounter(hud);
     AddSpeedometer(hud);
     scene.cityName = AddCityName(hud);
     scene.raceTicks = AddRaceTicks(hud);

@@ -33,6 +33,7 @@ struct OfferCard {
 };
 
 inline constexpr float kOfferCardHeight = 750;
+inline constexpr float kOfferCardRadius = 40;
 
 /// A tall card that sells one thing, for coins or an advert.
 OfferCard AddOfferCard(SceneObject& parent, std::string name, const widgets::Box& box, const OfferCardOptions& options);

@@ -2,7 +2,6 @@
 
 #include "content/scenes/main/MainLayout.h"
 #include "content/scenes/main/popups/PopUpKit.h"
-#include "content/widgets/SkipIts.h"
 #include "content/widgets/Widgets.h"
 #include "merge/hud/SettingsButton.h"
 #include "merge/hud/SettingsCanvas.h"
@@ -30,21 +29,15 @@ constexpr Setting kSettings[] = {
      &SettingsButton::VibrationSwitchButton},
 };
 
-constexpr Box kControl{.x = -124, .width = 190, .height = 96, .anchor = anchor::Right};
-
-SceneObject& AddRow(SceneObject& body, std::string name, std::string text, const std::string& icon) {
+void AddSwitchRow(SceneObject& body, const Setting& setting) {
     const float y = -86 - static_cast<float>(body.ChildCount()) * kRowPitch;
-    SceneObject& row = Panel(body, std::move(name), {.y = y, .height = 144, .anchor = anchor::Top},
+    SceneObject& row = Panel(body, setting.name, {.y = y, .height = 144, .anchor = anchor::Top},
                              {.color = kInset, .edge = Edge::None})
                            ->Object();
-    Picture(row, "Icon", {.x = 80, .size = 96, .anchor = anchor::Left}, icon);
-    Label(row, "Text", {.x = -50, .width = 390}, {.text = std::move(text), .size = 54, .align = anchor::Left});
-    return row;
-}
+    Picture(row, "Icon", {.x = 80, .size = 96, .anchor = anchor::Left}, setting.icon);
+    Label(row, "Text", {.x = -50, .width = 390}, {.text = setting.text, .size = 54, .align = anchor::Left});
+    const SwitchParts look = Switch(row, "Switch", {.x = -124, .width = 190, .height = 96, .anchor = anchor::Right});
 
-void AddSwitchRow(SceneObject& body, const Setting& setting) {
-    SceneObject& row = AddRow(body, setting.name, setting.text, setting.icon);
-    const SwitchParts look = Switch(row, "Switch", kControl);
     // The whole row takes the tap, and the switch only shows the saved setting.
     look.toggle->SetEnabled(false);
 
@@ -60,14 +53,12 @@ void AddSettingsScreen(MainScene& scene) {
     const auto screen = scene.AddScreen<merge::SettingsCanvas>("SettingsCanvas", core::CanvasID::SettingsCanvas,
                                                                main_layout::order::Settings);
     const PopUpParts card =
-        PopUp(screen->Object(), "Settings", {.title = "SETTINGS", .height = 820, .footerHeight = 0});
+        PopUp(screen->Object(), "Settings", {.title = "SETTINGS", .height = 656, .footerHeight = 0});
     card.root.SetActive(true);
     card.close->onClick.Add(screen, &merge::SettingsCanvas::BackButton);
     PopInWhenShown(card.card);
 
     for (const Setting& setting : kSettings) AddSwitchRow(card.body, setting);
-    SceneObject& skipIts = AddRow(card.body, "SkipIts", "SKIP-ITS", "icons/skip_it");
-    SkipItAddButton(skipIts, kControl);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/scenes/main/hud/HudPieces.h"
 
 #include "content/scenes/main/MainLayout.h"
+#include "content/scenes/main/hud/Hint.h"
 #include "content/scenes/main/hud/OfferCard.h"
 #include "content/scenes/main/popups/PopUpKit.h"
 #include "content/templates/BoardLooks.h"
@@ -63,13 +64,6 @@ std::pair<Ref<Upgrade>, OfferCard> AddUpgrade(merge::UpgradePanel& panel, SceneO
     return {upgrade, card};
 }
 
-SceneObject& AddHint(SceneObject& control, std::string name, const Box& box, float degrees) {
-    SceneObject& hand = Hand(control, std::move(name), box, {.degrees = degrees});
-    hand.Add<ui::Canvas>(layout::order::Hints);
-    hand.SetActive(false);
-    return hand;
-}
-
 void AddBoxUpgrade(merge::UpgradePanel& panel, SceneObject& cards) {
     const auto [upgrade, card] = AddUpgrade<merge::BoxUpgradeButton>(
         panel, cards,
@@ -80,7 +74,8 @@ void AddBoxUpgrade(merge::UpgradePanel& panel, SceneObject& cards) {
     upgrade->discountImage = card.discount.badge;
     upgrade->discountObject = card.discount.oldPrice;
     upgrade->orginalPriceTxt = card.discount.oldPriceText;
-    panel.UpgradePanelTutorial = AddHint(card.buy.root, "BoxUpgradeHint", {.x = 90, .y = -24}, 30);
+    panel.UpgradePanelTutorial = AddHint(card.root, "BoxUpgradeHint", {.x = 50, .y = -216}, 12);
+    AddSpotlight(*panel.UpgradePanelTutorial, kOfferCardRadius);
 }
 
 /// A label on a red strip. The strip is its child, so that the two come and go together, and is sorted under it.
