@@ -30,7 +30,8 @@ std::vector<Json> BoardTest::TakeEvents(const std::string& name) {
 
 void BoardTest::UseRemote(const Json& changes) {
     namespace fs = std::filesystem;
-    fs::copy(Paths::Assets() / "remote", _remote.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(Paths::Assets() / "remote", _remote.Path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     Json values = Json::parse(std::ifstream(_remote.Path() / "remote.json"));
     values.merge_patch(changes);
     std::ofstream(_remote.Path() / "remote.json") << values;

@@ -60,7 +60,8 @@ TEST_F(Income, AComboPaysByTheLastEntryOfAShortList) {
         const char *key, *list;
         int prize;
     } cases[] = {
-        {"combo_min_amount_level", "1;300", 300}, {"combo_max_amount_level", "999;120", 120},
+        {"combo_min_amount_level", "1;300", 300},
+        {"combo_max_amount_level", "999;120", 120},
         {"combo_multiplier_level", "1;0.25", 1000},
     };
     Board pairs{{6, Body, 9}};

@@ -21,7 +21,8 @@ DiscountMarks AddDiscountMarks(SceneObject& parent, const Box& badgePlace, Scene
 }
 
 OfferCard AddOfferCard(SceneObject& parent, std::string name, const Box& box, const OfferCardOptions& options) {
-    SceneObject& root = Panel(parent, std::move(name), box.Or(330, kOfferCardHeight), {.radius = kOfferCardRadius})->Object();
+    SceneObject& root =
+        Panel(parent, std::move(name), box.Or(330, kOfferCardHeight), {.radius = kOfferCardRadius})->Object();
     const float buttonWidth = SizeOf(root).x - 36;
 
     const PanelOptions backdrop{.color = options.color, .radius = 28, .edge = Edge::None};

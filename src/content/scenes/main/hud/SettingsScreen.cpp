@@ -31,9 +31,9 @@ constexpr Setting kSettings[] = {
 
 void AddSwitchRow(SceneObject& body, const Setting& setting) {
     const float y = -86 - static_cast<float>(body.ChildCount()) * kRowPitch;
-    SceneObject& row = Panel(body, setting.name, {.y = y, .height = 144, .anchor = anchor::Top},
-                             {.color = kInset, .edge = Edge::None})
-                           ->Object();
+    SceneObject& row =
+        Panel(body, setting.name, {.y = y, .height = 144, .anchor = anchor::Top}, {.color = kInset, .edge = Edge::None})
+            ->Object();
     Picture(row, "Icon", {.x = 80, .size = 96, .anchor = anchor::Left}, setting.icon);
     Label(row, "Text", {.x = -50, .width = 390}, {.text = setting.text, .size = 54, .align = anchor::Left});
     const SwitchParts look = Switch(row, "Switch", {.x = -124, .width = 190, .height = 96, .anchor = anchor::Right});
