@@ -175,5 +175,35 @@ TEST_F(Adverts, TheMissingSkipItsWindowOpensOnlyWhenConfigured) {
     EXPECT_FALSE(IsVisible("SkipItsMissing_PopUp"));
 }
 
+TEST_F(Adverts, TheDirectInterstitialPausesUntilItIsClosedAndPaysNoEarlierOffer) {
+    StartWith(AdsMode::Placeholder);
+    Ask();
+    Wait(2.1);
+    EXPECT_FALSE(AdsManager::Ins()->IsInterstitialReady());
+    EXPECT_TRUE(IsRunning());
+
+    Wait(120);
+    EXPECT_TRUE(AdsManager::Ins()->IsInterstitialReady());
+    EXPECT_EQ(Time::Scale(), 0);
+    AdsManager::Ins()->ShowInterstitial("Break");
+    Tap("AdvertCard/Close");
+    Wait(0.1);
+    EXPECT_TRUE(IsRunning());
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_F(Adverts, TheBannerCanBeHiddenAndShownWhileAdvertsAreOn) {
+    StartWith(AdsMode::Placeholder);
+    AdsManager& ads = *AdsManager::Ins();
+    ads.HideBanners();
+    ads.isActive = false;
+    ads.ShowBanner();
+    EXPECT_FALSE(IsVisible("AdvertBanner/Strip"));
+
+    ads.isActive = true;
+    ads.ShowBanner();
+    EXPECT_TRUE(IsVisible("AdvertBanner/Strip"));
+}
+
 }  // namespace
 }  // namespace services

@@ -1,7 +1,9 @@
 #include "engine/config/Configs.h"
+#include "engine/scene/Scenes.h"
 #include "sdk/QVKAnalytics.h"
 #include "sdk/QVKCore.h"
 #include "services/ServicesTest.h"
+#include "services/boot/WaitForRemoteConfigReady.h"
 #include "services/remote/ABTestManager.h"
 #include "services/remote/NV_RemoteConfigHelper.h"
 #include "services/remote/PostProcessingSwitch.h"
@@ -106,6 +108,17 @@ TEST_F(RemoteValues, TheReadySignalComesOnceEvenAfterAFailedFetch) {
     EXPECT_EQ(signals, 1);
     EXPECT_TRUE(Remote::Instance->IsRemoteReady());
     EXPECT_FALSE(second);
+}
+
+TEST_F(RemoteValues, TheSampleGateOpensItsSceneOnlyAfterTheFetch) {
+    Scenes::Define("NV_RemoteConfig_DemoMainScene", [] {});
+    Place<WaitForRemoteConfigReady>();
+    Step(2);
+    EXPECT_EQ(Scenes::CurrentName(), "");
+
+    Wire();
+    Step(2);
+    EXPECT_EQ(Scenes::CurrentName(), "NV_RemoteConfig_DemoMainScene");
 }
 
 TEST_F(RemoteValues, TheShippedFileTheAssetsAndTheDefaultsAgree) {
