@@ -17,7 +17,8 @@ using race::RaceController;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kTrackCount = 20;
-constexpr int kBusiestRace = 19;
+/// The race whose track puts the most triangles on the screen at once.
+constexpr int kBusiestRace = 18;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -50,15 +51,15 @@ private:
 std::vector<double> TimeFrames(int race, bool isDrawn) {
     RaceDay day(app::ReadyToRace(race));
     day.pilot.Enter();
-    if (isDrawn) day.Draw();
+    if (isDrawn) day.Render();
     day.pilot.DeclineBoost();
     day.pilot.WaitForStart();
-    if (isDrawn) day.Draw();
+    if (isDrawn) day.Render();
 
     std::vector<double> frames;
     Clock::time_point frameStart = Clock::now();
     day.pilot.afterFrame = [&] {
-        if (isDrawn) day.Draw();
+        if (isDrawn) day.Render();
         frames.push_back(SecondsSince(frameStart));
         frameStart = Clock::now();
     };
@@ -77,7 +78,7 @@ void ReportFrames(benchmark::State& state, bool isDrawn) {
     }
 }
 
-/// A frame simulated, drawn at 540 x 960 and read back.
+/// A frame simulated, drawn at 540 x 960 and finished.
 void RaceFrame(benchmark::State& state) {
     ReportFrames(state, true);
 }
@@ -92,10 +93,10 @@ BENCHMARK(RaceSimulation)->Unit(benchmark::kMillisecond)->UseManualTime()->Itera
 void RaceLoad(benchmark::State& state) {
     for (auto _ : state) {
         RaceDay day(app::ReadyToRace(kBusiestRace));
-        day.Draw();
+        day.Render();
         const Clock::time_point start = Clock::now();
         day.pilot.Enter();
-        day.Draw();
+        day.Render();
         state.SetIterationTime(SecondsSince(start));
     }
 }

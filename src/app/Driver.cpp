@@ -174,9 +174,15 @@ void Driver::SetFocus(bool focused) {
     Step();
 }
 
-Bitmap Driver::Draw() {
+DrawStatistics Driver::Render() {
     if (!_view) _view = std::make_unique<GameView>(DisplayOptions{.offscreen = true});
     _view->Draw();
+    _view->GetDisplay().Finish();
+    return _view->Statistics();
+}
+
+Bitmap Driver::Draw() {
+    Render();
     return _view->GetDisplay().ReadPixels();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace app {
@@ -60,7 +61,9 @@ public:
     void Type(const std::string& text);
     void SetFocus(bool focused);
 
-    /// Draws the frame at 540 x 960 and reads it back.
+    /// Draws the frame at 540 x 960, and waits until that is done.
+    DrawStatistics Render();
+    /// The same, and reads it back.
     Bitmap Draw();
     void Shoot(const std::string& pngFile);
 

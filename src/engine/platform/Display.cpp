@@ -163,6 +163,11 @@ void Display::Present() {
     SDL_GL_SwapWindow(_surface->window.get());
 }
 
+void Display::Finish() {
+    _surface->FinishedFrame();
+    glFinish();
+}
+
 Bitmap Display::ReadPixels() {
     const gl::Framebuffer& frame = _surface->FinishedFrame();
     const glm::ivec2 size = frame.Size();

@@ -33,6 +33,8 @@ public:
     glm::ivec2 BeginFrame();
     /// Shows the frame in the window. With a GPU this waits for the monitor.
     void Present();
+    /// Waits until the frame is drawn.
+    void Finish();
     /// The frame that was drawn last.
     Bitmap ReadPixels();
 

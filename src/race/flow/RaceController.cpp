@@ -55,6 +55,7 @@ void RaceController::OnCreate() {
     _analyticsService = std::make_shared<AnalyticsService>();
     TrackController::OnTrackSpawned.Add(this, &RaceController::Initialize);
     _raceUIView->OnNOSPanelDisabled.Add(this, &RaceController::ActivatePlayerHolder);
+    _raceUIView->OnNOSPanelDisabled.Add(this, &RaceController::AddNosIfRvWatched);
     _raceUIView->OnPlayerHolderDisabled.Add(this, &RaceController::StartCountdown);
 }
 

@@ -80,6 +80,8 @@ public:
 
     void Initialize(const SpawnedTrack& track);
     void ActivatePlayerHolder(bool watched);
+    /// Does nothing: the start boost is for `BoostersController` to give.
+    void AddNosIfRvWatched(bool /*watched*/) {}
     void StartCountdown();
 
     bool HasStarted() const { return _raceStarted; }

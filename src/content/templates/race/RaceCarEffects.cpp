@@ -58,7 +58,7 @@ ParticleSettings HeadlightFlash() {
             .maxParticles = 4,
             .space = ParticleSpace::Local,
             .lifetime = 0.26f,
-            .size = 1.8f,
+            .size = 1.25f,
             .color = palette::Cream,
             .colorOverLife = FadeOut()};
 }
