@@ -84,13 +84,18 @@ void RaceWinCanvas::SetNewTileOpen(int place) {
 
 void RaceWinCanvas::SetRankingList(int /*finishedCount*/, int place, const RaceProfiles& profiles,
                                    const RacePlaces& podiumPositions) {
+    std::vector<RankedRival> rivals;
+    for (const auto& [car, profile] : RankedRivals(profiles, podiumPositions))
+        rivals.push_back({profile, RaceController::GetNpcCarLevel(car)});
+    ShowRanking(place, rivals);
+}
+
+void RaceWinCanvas::ShowRanking(int place, const std::vector<RankedRival>& rivals) {
     playerFinishPosition = place;
     ShowPlayerRow(place);
-
-    const RaceProfiles rivals = RankedRivals(profiles, podiumPositions);
     for (int i = 0; i < Count(holders); ++i) {
-        const auto& [car, profile] = At(rivals, i);
-        At(holders, i)->SetData(profile.name, profile.flag, RaceController::GetNpcCarLevel(car), profile.icon);
+        const auto& [profile, carLevel] = At(rivals, i);
+        At(holders, i)->SetData(profile.name, profile.flag, carLevel, profile.icon);
     }
 }
 

@@ -20,6 +20,12 @@ class UIMoneyEffect;
 
 namespace race {
 
+/// What a rival's row of the ranking shows.
+struct RankedRival {
+    RaceCarProfile profile;
+    int carLevel = 0;
+};
+
 /// The screen that ends a race. It shows the ranking and the prize, pays it, reports the result and leaves.
 class RaceWinCanvas : public Component {
 public:
@@ -46,8 +52,10 @@ public:
     /// The prize for first place, by mission.
     std::shared_ptr<core::IntListSO> winPrizes;
 
-    /// Set by `SetRankingList`.
+    /// Set with the ranking.
     int playerFinishPosition = 0;
+    /// Which of the older races was run. The screen shows the same for all.
+    int raceIndex = 0;
     /// When set, it is called with whether the player won in place of the switch to the merge scene.
     std::function<void(bool)> leaveRace;
 
@@ -58,6 +66,8 @@ public:
     void SetNewTileOpen(int place);
     /// Rivals that have not finished come last.
     void SetRankingList(int finishedCount, int place, const RaceProfiles& profiles, const RacePlaces& podiumPositions);
+    /// The same for rivals that are in order already.
+    void ShowRanking(int place, const std::vector<RankedRival>& rivals);
     void OnOpenWinCanvas();
 
     /// Pays the prize, if there is one, and closes. Only the first call counts.

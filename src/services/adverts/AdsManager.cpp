@@ -26,18 +26,19 @@ Ref<AdsManager> AdsManager::Ins() {
     return _ins;
 }
 
-void AdsManager::TryShowRV(const std::string& rvName, ResultAction onResultAction) {
-    if (!isActive) return;
+bool AdsManager::TryShowRV(const std::string& rvName, ResultAction onResultAction) {
+    if (!isActive) return false;
 
     if (!isRVActive || !sdk::QVKRewardedAds::IsReady()) {
         _onResultAction = nullptr;
         AdNotAvailable(kNotReadySeconds);
-        return;
+        return false;
     }
     _onResultAction = std::move(onResultAction);
     core::AlertCanvas::Instance().CloseAlertImmediately();
     Pause();
     sdk::QVKRewardedAds::Show(rvName, DeliverResult);
+    return true;
 }
 
 void AdsManager::Pause() {

@@ -21,13 +21,13 @@ public:
     static Ref<AdsManager> Ins();
 
     /// Calls back once when the advert closes, or at once with false when it is refused. When none is ready it only
-    /// shows a toast. `rvName` is the offer's location, such as "RV_Bin".
-    void TryShowRV(const std::string& rvName, ResultAction onResultAction);
+    /// shows a toast. `rvName` is the offer's location, such as "RV_Bin". Returns false when no callback will come.
+    bool TryShowRV(const std::string& rvName, ResultAction onResultAction);
 
     /// The same for a member function, which is not called if its object is gone by then.
     template <class Offer>
-    void TryShowRV(const std::string& rvName, Offer* offer, void (std::type_identity_t<Offer>::*onResult)(bool)) {
-        TryShowRV(rvName, [offer = Ref(offer), onResult](bool result) {
+    bool TryShowRV(const std::string& rvName, Offer* offer, void (std::type_identity_t<Offer>::*onResult)(bool)) {
+        return TryShowRV(rvName, [offer = Ref(offer), onResult](bool result) {
             if (offer) (*offer.*onResult)(result);
         });
     }

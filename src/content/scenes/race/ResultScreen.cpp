@@ -161,8 +161,8 @@ void AddOpening(SceneObject& screen, SceneObject& backdrop, SceneObject& rows) {
 
 }  // namespace
 
-Ref<RaceWinCanvas> AddResultScreen() {
-    SceneObject& screen = Screen("RaceWinCanvas", kSortOrder);
+Ref<RaceWinCanvas> AddResultScreen(Ref<SceneObject> parent) {
+    SceneObject& screen = parent ? Screen(*parent, "RaceWinCanvas", kSortOrder) : Screen("RaceWinCanvas", kSortOrder);
     const auto result = screen.Add<RaceWinCanvas>();
     result->winPrizes = Configs::Load<core::IntListSO>("RaceRewards");
 

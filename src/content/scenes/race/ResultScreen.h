@@ -9,6 +9,6 @@ class RaceWinCanvas;
 namespace content {
 
 /// Adds the result screen, a canvas of its own named "RaceWinCanvas". It hides itself on its first frame.
-Ref<race::RaceWinCanvas> AddResultScreen();
+Ref<race::RaceWinCanvas> AddResultScreen(Ref<SceneObject> parent = nullptr);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/models/kit/MeshCache.h"
 #include "content/models/kit/Solids.h"
 #include "content/models/world/TrackEffects.h"
+#include "content/templates/race/ImpactParticles.h"
 #include "engine/config/Configs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Resources.h"
@@ -125,43 +126,9 @@ Ref<DynamicObstacleView> BuildCrateStack(SceneObject& root) {
 
 // Sparks
 
-ParticleSettings Sparks() {
-    return {.sprite = Sprite::Load("particles/streak"),
-            .playOnEnable = true,
-            .duration = 0.1f,
-            .bursts = {{22}},
-            .shape = {EmitterShape::Sphere, 0.2f},
-            .space = ParticleSpace::Local,
-            .lifetime = {0.25f, 0.5f},
-            .speed = {7, 15},
-            .size = {0.35f, 0.55f},
-            .color = {palette::Orange, Color::Hex(0xfff27a)},
-            .gravity = 12,
-            .drag = 2,
-            .sizeOverLife = {{0, 1}, {0.6f, 0.8f}, {1, 0}},
-            .facing = ParticleFacing::Velocity,
-            .stretch = 0.06f};
-}
-
-ParticleSettings Stars() {
-    return {.sprite = Sprite::Load("particles/star"),
-            .playOnEnable = true,
-            .duration = 0.1f,
-            .bursts = {{6}},
-            .shape = {.radius = 0.3f, .angle = 70},
-            .space = ParticleSpace::Local,
-            .lifetime = {0.35f, 0.55f},
-            .speed = {6, 10},
-            .size = {0.7f, 1.1f},
-            .spin = {-300, 300},
-            .color = {palette::Gold, palette::Cream},
-            .drag = 4,
-            .sizeOverLife = {{0, 0.5f}, {0.25f, 1}, {1, 0}}};
-}
-
 Ref<RaceCrashParticlesView> BuildCrashParticles(SceneObject& root) {
-    root.AddChild("Sparks").Add<ParticleSystem>(Sparks());
-    root.AddChild("Stars").Add<ParticleSystem>(Stars());
+    root.AddChild("Sparks").Add<ParticleSystem>(CrashSparks());
+    root.AddChild("Stars").Add<ParticleSystem>(CrashStars());
     const auto view = root.Add<RaceCrashParticlesView>();
     view->transformCached = root;
     return view;

@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "content/Prelude.h"
+#include "content/templates/race/ImpactParticles.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "race/car/RaceCarController.h"
@@ -79,24 +80,6 @@ ParticleSettings AirWisps() {
 }
 
 // What a landing throws up moves with the car: left in the world, it would be behind the camera at once.
-
-ParticleSettings LandingDust() {
-    return {.sprite = Sprite::Load("particles/smoke"),
-            .duration = 0.1f,
-            .bursts = {{14}},
-            .maxParticles = 14,
-            .shape = {.kind = EmitterShape::Ring, .radius = 1.4f, .angle = 12},
-            .space = ParticleSpace::Local,
-            .lifetime = {0.35f, 0.55f},
-            .speed = {3, 6},
-            .size = {0.9f, 1.4f},
-            .rotation = {0, 360},
-            .color = palette::Cream,
-            .velocity = {0, 0.6f, -6},
-            .drag = 3,
-            .colorOverLife = FadeOut(0.7f),
-            .sizeOverLife = {{0, 0.6f}, {1, 1.5f}}};
-}
 
 ParticleSettings LandingSparks() {
     return {.sprite = Sprite::Load("particles/streak"),

@@ -70,6 +70,7 @@ public:
     Ref<ui::Slider> canvasRaceSlider;
     Ref<ParticleSystem> groundSmashParticle;
     Ref<ParticleSystem> carHitParticle;
+    /// Empty on a car that is not heard.
     Ref<merge::EngineControl> engineSound;
     Ref<SceneObject> tireFLParent;
     Ref<SceneObject> tireFRParent;
