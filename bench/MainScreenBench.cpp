@@ -1,14 +1,11 @@
-#include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <thread>
 
-#include <algorithm>
-#include <chrono>
-
-#include "app/Driver.h"
-#include "app/SavedGame.h"
+#include "Session.h"
 #include "core/records/TilesData.h"
 
 namespace {
+
+using namespace bench;
 
 app::SavedGame FullBoard() {
     app::SavedGame saved{.boxLevel = 1, .tiles = core::TilesData::kMaxTiles};
@@ -16,31 +13,45 @@ app::SavedGame FullBoard() {
     return saved;
 }
 
-/// A step and a drawing of the main screen with 24 parts, over five ticks of income. The drawing is read back too.
-void MainScreenFrame(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("kestrel-bench-{}", getpid());
-    FullBoard().WriteTo(folder);
-    app::Driver driver;
-    driver.Launch({.engine = {.dataDir = folder}});
-    driver.WaitFor("Tile23");
-    driver.Wait(1);
-    driver.Draw();
-
-    std::vector<double> milliseconds;
+/// From nothing to a drawn board with its parts, each frame paced and drawn as in the window. Models are built once in
+/// a process, so only the first benchmark to run sees a true start: keep this one first.
+void BootToBoard(benchmark::State& state) {
+    constexpr std::chrono::microseconds kFrame{16'667};
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        driver.Step();
-        benchmark::DoNotOptimize(driver.Draw());
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        Clock::time_point lastFrame = Clock::now();
+        const Clock::time_point start = lastFrame;
+        Session game(FullBoard());
+        while (!game.IsVisible("Tile0/PRF_ITEM_Body_1") || game.IsVisible("LoadingScreen")) {
+            if (SecondsSince(start) > 30) return state.SkipWithError("The board did not show");
+            const double seconds = SecondsSince(lastFrame);
+            lastFrame = Clock::now();
+            game.StepFor(seconds);
+            game.Render();
+            std::this_thread::sleep_until(lastFrame + kFrame);
+        }
+        state.SetIterationTime(SecondsSince(start));
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-
-    driver.Kill();
-    std::filesystem::remove_all(folder);
 }
-BENCHMARK(MainScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(1200)->UseRealTime();
+BENCHMARK(BootToBoard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+/// A frame of the main screen with 24 parts, simulated, drawn and finished, over five ticks of income.
+void MainScreenFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Session game(FullBoard());
+        game.WaitFor("Tile23");
+        game.Wait(1);
+        game.Render();
+
+        std::vector<double> frames(1200);
+        for (double& seconds : frames) {
+            const Clock::time_point start = Clock::now();
+            game.Step();
+            game.Render();
+            seconds = SecondsSince(start);
+        }
+        ReportFrames(state, frames);
+    }
+}
+BENCHMARK(MainScreenFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

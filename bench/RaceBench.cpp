@@ -1,10 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <numeric>
-
-#include "app/Driver.h"
+#include "Session.h"
 #include "app/RacePilot.h"
 #include "race/car/RaceCarController.h"
 #include "race/flow/RaceController.h"
@@ -12,42 +8,27 @@
 
 namespace {
 
+using namespace bench;
 using namespace engine;
 using race::RaceController;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kTrackCount = 20;
 /// The race whose track puts the most triangles on the screen at once.
 constexpr int kBusiestRace = 18;
 
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-/// The game on its main screen, on a data folder of its own.
-class RaceDay : public app::Driver {
+/// The game on its main screen, with someone at the wheel.
+class RaceDay : public Session {
 public:
-    explicit RaceDay(const app::SavedGame& saved, int seed = 1) {
-        saved.WriteTo(_folder);
-        Launch({.engine = {.dataDir = _folder, .seed = seed}, .publisher = {.ads = sdk::AdsMode::None}});
+    explicit RaceDay(const app::SavedGame& saved, int seed = 1) : Session(saved, seed) {
         WaitForScene("GameScene");
         Wait(1);
         pilot.Weave(seed);
     }
 
-    ~RaceDay() {
-        Kill();
-        std::filesystem::remove_all(_folder);
-    }
-
     app::RacePilot pilot{*this};
-
-private:
-    std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() / fmt::format("kestrel-race-bench-{}", getpid());
 };
 
-/// The seconds that each frame from the start to the finish line takes, shortest first.
+/// The seconds that each frame from the start to the finish line takes.
 std::vector<double> TimeFrames(int race, bool isDrawn) {
     RaceDay day(app::ReadyToRace(race));
     day.pilot.Enter();
@@ -64,28 +45,17 @@ std::vector<double> TimeFrames(int race, bool isDrawn) {
         frameStart = Clock::now();
     };
     day.pilot.DriveToFinish();
-    std::ranges::sort(frames);
     return frames;
-}
-
-/// Reports the mean frame as the time, beside the median and the 99th percentile.
-void ReportFrames(benchmark::State& state, bool isDrawn) {
-    for (auto _ : state) {
-        const std::vector<double> frames = TimeFrames(kBusiestRace, isDrawn);
-        state.SetIterationTime(std::accumulate(frames.begin(), frames.end(), 0.0) / Count(frames));
-        state.counters["median_ms"] = 1000 * frames[frames.size() / 2];
-        state.counters["p99_ms"] = 1000 * frames[frames.size() * 99 / 100];
-    }
 }
 
 /// A frame simulated, drawn at 540 x 960 and finished.
 void RaceFrame(benchmark::State& state) {
-    ReportFrames(state, true);
+    for (auto _ : state) ReportFrames(state, TimeFrames(kBusiestRace, true));
 }
 BENCHMARK(RaceFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void RaceSimulation(benchmark::State& state) {
-    ReportFrames(state, false);
+    for (auto _ : state) ReportFrames(state, TimeFrames(kBusiestRace, false));
 }
 BENCHMARK(RaceSimulation)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

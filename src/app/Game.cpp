@@ -2,7 +2,6 @@
 
 #include "content/Content.h"
 #include "engine/config/Configs.h"
-#include "engine/scene/LoadPace.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 
@@ -24,7 +23,6 @@ Game::Game(const GameOptions& options) : _engine(options.engine) {
     content::DefineContent();
     Configs::LoadAll();
 
-    LoadPace::heldSeconds = options.loadingSeconds;
     Scenes::Load(kBootScene);
     if (!options.scene.empty()) OpenAfterBoot(options.scene);
 }

@@ -13,8 +13,6 @@ struct GameOptions {
     sdk::LocalServiceOptions publisher;
     /// What to open after boot; empty leaves that to the game.
     std::string scene;
-    /// The least time for which the loading screen shows.
-    double loadingSeconds = 0;
 };
 
 /// The whole game, ready for its first frame. The window and the playtest driver both run one of these.

@@ -17,9 +17,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-/// As long as the loading bar takes to fill.
-constexpr double kLoadingSeconds = 1;
-
 void RunUntilQuit(Game& game, GameView& view) {
     WindowEvents events(view.GetDisplay());
     Clock::time_point lastFrame = Clock::now();
@@ -43,7 +40,6 @@ void RunUntilQuit(Game& game, GameView& view) {
 void Play(GameOptions options) {
     if (options.engine.dataDir.empty()) options.engine.dataDir = Paths::UserData();
     options.engine.seed = std::random_device()();
-    options.loadingSeconds = kLoadingSeconds;
 
     GameView view({.title = Application::kProductName});
     Game game(options);

@@ -1,8 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "core/LevelManager.h"
 #include "engine/config/Configs.h"
-#include "engine/ui/Image.h"
 #include "play/PlayTest.h"
 #include "services/remote/ABTestManager.h"
 
@@ -60,17 +58,6 @@ TEST_F(Boot, RunsOnTheDefaultsWhenTheRemoteFileIsMissingOrBroken) {
         EXPECT_THAT(ABTestManager::Instance().item_idle_income_list, SizeIs(25));
         EXPECT_THAT(ABTestManager::Instance().itemIdleIncomeMultiperList, SizeIs(25));
     }
-}
-
-TEST_F(Boot, TheLoadingBarClimbsMostOfTheWayWhenTheLoadIsGivenTime) {
-    options.loadingSeconds = 1;
-    Launch(options);
-    WaitFor("LoadingScreen/Tip");
-    const auto bar = core::LevelManager::Instance->progressBar;
-    Wait(0.5);
-    EXPECT_THAT(bar->FillAmount(), AllOf(Gt(0.25f), Lt(0.5f)));
-    WaitForScene("TutorialScene");
-    EXPECT_THAT(bar->FillAmount(), AllOf(Gt(0.75f), Le(0.9f)));
 }
 
 TEST_F(Boot, OverridesThatNoRaceCouldRunOnKeepTheirDefaults) {

@@ -4,18 +4,12 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/LoadPace.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
 
 constexpr float kHeldProgress = 0.9f;
-
-float HeldProgress(double seconds) {
-    const double whole = LoadPace::heldSeconds;
-    return seconds >= whole ? kHeldProgress : kHeldProgress * static_cast<float>(seconds / whole);
-}
 
 class SceneLoader : public System {
 public:
@@ -27,7 +21,6 @@ public:
     struct Request {
         int index;
         std::int64_t frame;
-        double realTime;
         std::shared_ptr<SceneLoad> load;
     };
 
@@ -36,7 +29,7 @@ public:
     void Run() override {
         if (requests.empty() || requests.front().frame == Time::Frame()) return;
         const Request request = requests.front();
-        request.load->progress = HeldProgress(Time::RealNow() - request.realTime);
+        request.load->progress = kHeldProgress;
         if (!request.load->allowSceneActivation) return;
 
         requests.pop_front();
@@ -80,7 +73,7 @@ void Scenes::Define(std::string name, std::function<void()> build) {
 std::shared_ptr<SceneLoad> Scenes::Load(int index) {
     if (index < 0 || index >= Count(Loader().definitions)) throw Error("There is no scene with index {}", index);
     auto load = std::make_shared<SceneLoad>();
-    Loader().requests.push_back({index, Time::Frame(), Time::RealNow(), load});
+    Loader().requests.push_back({index, Time::Frame(), load});
     return load;
 }
 
