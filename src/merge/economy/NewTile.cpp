@@ -64,6 +64,10 @@ void NewTile::CloseNewTilePopup() {
     services::InterstitialsAndBannerController::TriggerInterstitial(services::EInterstitialLocation::NewTilePopup);
 }
 
+bool NewTile::IsAffordable() const {
+    return CanAfford(_tilePriceMoney);
+}
+
 void NewTile::BuyTile() {
     BuyNextTile(_tilePriceMoney, [this] { CloseNewTilePopup(); });
 }

@@ -36,6 +36,7 @@ public:
     void OpenUp();
     void CloseNewTilePopup();
 
+    bool IsAffordable() const;
     void BuyTile();
     void OnRewardedAdsButtonClicked();
     void OnRewardedAdsResult(bool isRewarded);

@@ -15,7 +15,6 @@ void FillItem::Open() {
     _mergeGame->fillButton->StartTimer = true;
     for (int i = 0; i < kBoxesInside; ++i) _mergeGame->CreateItem();
     tutorial::TuttorialController::Instance().GetNextStep();
-    _mergeParticle.Instantiate(Object().Position(), {}, Object().Parent());
     Remove();
 }
 

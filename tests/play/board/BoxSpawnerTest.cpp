@@ -76,5 +76,14 @@ TEST_F(BoxSpawner, AFullBoardRefusesTapsAndPointsAtTheBinOnce) {
     }
 }
 
+TEST_F(BoxSpawner, TheDeleteHintStartsAtAPartThatTheCarDoesNotWear) {
+    Start({.board = {{0, Body, 1}, {1, Tires, 3}, {2, Tires, 2}, {3, Engine, 4}, {4, Engine, 5}, {5, Engine, 3}},
+           .boxLevel = 1,
+           .patch = R"({"TutorialData": {"isDeleteTutFinis": false}})"});
+    Tap("BoxButton");
+    WaitFor("DeleteHint/Hand");
+    EXPECT_LT(glm::distance(Vec2(Find("DeleteHint/Hand")->Position()), CenterOf("Tile2")), 1);
+}
+
 }  // namespace
 }  // namespace merge

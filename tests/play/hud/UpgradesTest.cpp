@@ -1,3 +1,5 @@
+#include "content/Palette.h"
+#include "engine/ui/Image.h"
 #include "merge/economy/BoxUpgradeButtonA.h"
 #include "play/hud/HudTest.h"
 #include "services/skipits/SkipItsController.h"
@@ -159,6 +161,18 @@ TEST_F(Upgrades, TheOtherBoxButtonTakesCoinsOnlyAtOddLevelsAndTheFirst) {
         EXPECT_EQ(IsVisible("BoxUpgrade/Buy"), takesCoins) << "level " << CurrentUIData()->boxLevel;
         EXPECT_TRUE(IsVisible("BoxUpgrade/Advert"));
     }
+}
+
+TEST_F(Upgrades, APriceIsGreyUntilThePlayerCanPayIt) {
+    const auto isGrey = [] {
+        return Find("ClickUpgrade/Buy")->Get<engine::ui::Image>()->GetColor() == content::palette::Steel;
+    };
+    Start({.board = Car(1, 1, 1), .coins = 480, .boxLevel = 1});
+    Open("UpgradeOpenButton");
+    EXPECT_TRUE(isGrey());
+    ASSERT_TRUE(RunUntil([] { return Coins() >= 500; }, 60));
+    Step();
+    EXPECT_FALSE(isGrey());
 }
 
 }  // namespace

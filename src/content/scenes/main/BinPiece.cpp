@@ -7,7 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "merge/board/Bin.h"
 #include "merge/board/CreateBoxFillComponent.h"
+#include "merge/board/Item.h"
 #include "merge/board/MergeGame.h"
+#include "merge/board/Tile.h"
 
 namespace content {
 namespace {
@@ -15,26 +17,27 @@ namespace {
 using namespace widgets;
 namespace layout = main_layout;
 
-/// Shows a drag: carries its object from where it starts to `end`, again and again.
+/// Shows a drag: carries its object from wherever `findStart` says to `end`, again and again.
 class DragGesture final : public Component {
 public:
-    explicit DragGesture(Vec2 end) : _end(end, 0) {}
+    DragGesture(std::function<Vec3()> findStart, Vec2 end) : _findStart(std::move(findStart)), _end(end, 0) {}
 
 private:
     static constexpr float kPeriod = 1.9f;
+    /// The share of the period that it spends at the start.
+    static constexpr float kSetOff = 0.15f;
 
-    void OnCreate() override {
-        _start = Object().Position();
-        _group = Object().Add<ui::CanvasGroup>();
-    }
+    void OnCreate() override { _group = Object().Add<ui::CanvasGroup>(); }
 
     void OnUpdate() override {
         _phase = Repeat(_phase + Time::Delta() / kPeriod, 1);
-        Object().SetPosition(Lerp(_start, _end, Eased(Ease::InOutQuad, InverseLerp(0.15f, 0.7f, _phase))));
+        if (_phase < kSetOff) _start = _findStart();
+        Object().SetPosition(Lerp(_start, _end, Eased(Ease::InOutQuad, InverseLerp(kSetOff, 0.7f, _phase))));
         _group->SetAlpha(InverseLerp(0, 0.1f, _phase) - InverseLerp(0.88f, 1, _phase));
     }
 
-    Vec3 _start, _end;
+    std::function<Vec3()> _findStart;
+    Vec3 _start{}, _end;
     Ref<ui::CanvasGroup> _group;
     float _phase = 0;
 };
@@ -63,6 +66,15 @@ void AddTimer(merge::Bin& bin, SceneObject& face) {
     tab.root.SetActive(false);
 }
 
+/// Where the part is that would be missed least: never one that the car wears, while there is another.
+Vec3 PlaceOfSparePart(const merge::MergeGame& game) {
+    const auto worth = [](const Ref<merge::Item>& item) {
+        return std::tuple(!item->IsOpened, item->_itemHighlight_IMG->Object().IsActiveSelf(), item->ItemLevel);
+    };
+    if (game.items.empty()) return game.mergePanel->Position();
+    return std::ranges::min(game.items, {}, worth)->MyTile->Object().Position();
+}
+
 /// It ends with the first deletion, or with a tap on its button. It comes and goes with the board.
 void AddDeleteHint(MainScene& scene) {
     SceneObject& hint = Screen(*scene.mergeGame->mergePanel, "DeleteHint", layout::order::Hints);
@@ -77,7 +89,8 @@ void AddDeleteHint(MainScene& scene) {
            .plain = true});
     const ButtonParts close =
         Button(bubble, "Close", {.x = -108, .width = 176, .height = 96, .anchor = anchor::Right}, {.text = "OK"});
-    Hand(hint, "Hand", {.y = -90}, {.taps = false}).Add<DragGesture>(Vec2{layout::kBin.x, layout::kBin.y + 20});
+    const auto sparePart = [game = scene.mergeGame] { return PlaceOfSparePart(*game); };
+    Hand(hint, "Hand", {}, {.taps = false}).Add<DragGesture>(sparePart, Vec2{layout::kBin.x, layout::kBin.y + 20});
     hint.SetActive(false);
 
     const auto spawner = scene.boxSpawner;

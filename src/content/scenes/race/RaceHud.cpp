@@ -3,6 +3,7 @@
 #include "content/scenes/race/Countdown.h"
 #include "content/scenes/race/LineUpPanel.h"
 #include "content/scenes/race/RaceWidgets.h"
+#include "content/scenes/race/StallReminder.h"
 #include "content/widgets/SkipIts.h"
 #include "content/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
@@ -63,6 +64,7 @@ Ref<race::RaceUIView> AddRaceHud() {
     AddCountdown(screen);
     AddCityPanel(screen);
     hud->tutorial = AddDrivingHint(screen);
+    AddStallReminder(screen);
     hud->playersHolder = AddLineUpPanel(screen);
     hud->nosPanel = AddBoostOffer(screen, hud);
     return hud;

@@ -62,7 +62,7 @@ Ref<Animator> AddDrivingHint(SceneObject& screen) {
     };
     const auto animator = hint.Add<Animator>();
     animator->AddState({.name = "Idle"});
-    animator->AddState({.name = "Slide", .duration = 2, .pose = pose, .trigger = "Start"});
+    animator->AddState({.name = "Slide", .duration = kDrivingHintSeconds, .pose = pose, .trigger = "Start"});
     return animator;
 }
 

@@ -27,6 +27,8 @@ struct Standings {
 /// They hide when the result screen opens.
 Standings AddStandings(SceneObject& screen);
 
+inline constexpr float kDrivingHintSeconds = 2;
+
 /// A finger that presses and slides from side to side on the trigger "Start". It starts hidden.
 Ref<Animator> AddDrivingHint(SceneObject& screen);
 

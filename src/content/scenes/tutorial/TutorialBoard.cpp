@@ -81,6 +81,11 @@ TutorialBoard AddTutorialBoard(SceneObject& screen) {
         game->tiles.push_back(tile.Add<TutorialGarage::Tile>());
     }
     board.grid->Rebuild();
+    // The blue box is the only item there is when it opens.
+    TutorialGarage::FillItem::OnFillBoxOpen.Add(game, [game] {
+        SceneObject& box = At(game->items, 0)->Object();
+        board_looks::MergeBurst().Instantiate(box.Position(), {}, box.Parent());
+    });
     return {game, AddFillButton(board.controls, *game), *board.grid->Object().Parent()};
 }
 

@@ -2,10 +2,12 @@
 
 #include "content/scenes/main/MainLayout.h"
 #include "content/sprites/Shapes.h"
+#include "content/widgets/PriceTint.h"
 #include "content/widgets/SkipIts.h"
 #include "content/widgets/Widgets.h"
 #include "engine/config/Configs.h"
 #include "engine/ui/GridLayout.h"
+#include "merge/economy/Prices.h"
 #include "merge/garage/GarageCanvas.h"
 #include "merge/garage/GarageItem.h"
 
@@ -23,6 +25,7 @@ void AddOffers(merge::GarageItem& item, SceneObject& cell) {
     const ButtonParts buy = PriceButton(cell, "Buy", slot, {.textSize = 38});
     item.buyButton = buy.button;
     item.itemPrice = buy.label;
+    GreyWhileTooDear(buy, [&item] { return merge::CanAfford(item.price); });
     item.rvButton = AdvertButton(cell, "Advert", slot, {.textSize = 38}).button;
     // With no location it plays for this cell alone.
     item._skipItUsedParticle = SkipItSpent(cell, {.size = 130}, "");

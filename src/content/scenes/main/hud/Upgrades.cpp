@@ -6,6 +6,7 @@
 #include "content/scenes/main/popups/PopUpKit.h"
 #include "content/templates/BoardLooks.h"
 #include "content/templates/ScreenParticles.h"
+#include "content/widgets/PriceTint.h"
 #include "content/widgets/SkipIts.h"
 #include "content/widgets/Widgets.h"
 #include "engine/config/Configs.h"
@@ -47,6 +48,7 @@ std::pair<Ref<Upgrade>, OfferCard> AddUpgrade(merge::UpgradePanel& panel, SceneO
     upgrade->upgradeLevelTXT_NormalColor = palette::White;
     upgrade->buyButton = card.buy.button;
     upgrade->rvButton = card.advert.button;
+    GreyWhileTooDear(card.buy, [upgrade] { return upgrade->CheckIsBuyable(); });
 
     // The skip-it button covers the advert button instead of hiding it, since the upgrade shows and hides both.
     const SkipItOfferParts skipIt =

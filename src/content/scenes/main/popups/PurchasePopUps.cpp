@@ -2,6 +2,7 @@
 
 #include "content/scenes/main/hud/OfferCard.h"
 #include "content/scenes/main/popups/PopUpKit.h"
+#include "content/widgets/PriceTint.h"
 #include "content/widgets/SkipIts.h"
 #include "content/widgets/Widgets.h"
 #include "engine/config/Configs.h"
@@ -31,6 +32,7 @@ Ref<merge::NewTile> AddNewTilePopUp(SceneObject& parent) {
     const ButtonParts advert = AdvertButton(card.frame.footer, "Advert", kAdvertBox);
     popUp->moneyClaim_BTN = buy.button;
     popUp->price_TXT = buy.label;
+    GreyWhileTooDear(buy, [popUp] { return popUp->IsAffordable(); });
     popUp->claim_BTN = advert.button;
     popUp->skipItsRewarded = SkipItOffer(card.frame.footer, kAdvertBox, merge::kNewTileLocation, advert.root).root;
 
