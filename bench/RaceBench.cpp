@@ -82,9 +82,13 @@ bool IsRivalInSight() {
 }
 
 /// How often a player who holds the screen wins, over every track, with a car so many levels below the top rival's.
-/// The first race of each track is driven with a still finger, and the rest with a wandering one.
+/// The first race of each track is driven with a still finger, and the rest with a wandering one. The scenery reseeds
+/// the random generator, so it is the touches, and the time spent over the boost offer, that set the races apart.
 void RaceWinRate(benchmark::State& state) {
     constexpr int kRacesPerTrack = 5;
+    // Move this on after tuning the rivals, so that they are not judged on the races they were tuned on.
+    constexpr int kFirstSeed = 70'000;
+    constexpr float kLongestHesitation = 3;
     const int levelsBelow = static_cast<int>(state.range(0));
     // The first two races' rivals are too near the lowest level for a car to be far below them.
     const int firstRace = levelsBelow == 0 ? 0 : 2;
@@ -93,13 +97,14 @@ void RaceWinRate(benchmark::State& state) {
         int races = 0, wins = 0, places = 0, frames = 0, framesChasing = 0;
         for (int race = firstRace; race < kTrackCount; ++race) {
             for (int run = 0; run < kRacesPerTrack; ++run, ++races) {
-                RaceDay day(app::ReadyToRace(race, -levelsBelow), races);
+                const int seed = kFirstSeed + races;
+                RaceDay day(app::ReadyToRace(race, -levelsBelow), seed);
                 if (run == 0) day.pilot.HoldStill();
                 day.pilot.afterFrame = [&] {
                     ++frames;
                     framesChasing += IsRivalInSight();
                 };
-                const int place = day.pilot.Race();
+                const int place = day.pilot.Race(RandomStream(seed).Range(0.0f, kLongestHesitation));
                 wins += place == 1;
                 places += place;
             }

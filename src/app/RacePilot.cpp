@@ -86,8 +86,9 @@ void RacePilot::Leave() {
     _driver.Wait(1);
 }
 
-int RacePilot::Race() {
+int RacePilot::Race(double hesitation) {
     Enter();
+    _driver.Wait(hesitation);
     DeclineBoost();
     WaitForStart();
     return DriveToFinish();

@@ -37,8 +37,8 @@ public:
     /// From the finish line, through the result screen, until the main screen has settled.
     void Leave();
 
-    /// All of the above up to the finish line, with no boost.
-    int Race();
+    /// All of the above up to the finish line, with no boost, which is declined after `hesitation` seconds.
+    int Race(double hesitation = 0);
 
     /// 0 until the player has finished.
     static int Place();

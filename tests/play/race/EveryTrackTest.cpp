@@ -27,6 +27,11 @@ struct Ride {
         const Vec3 forward = car.transformCached->Forward();
         const auto last = lastForward.try_emplace(&car, forward).first;
         sharpestTurn = std::max(sharpestTurn, Angle(std::exchange(last->second, forward), forward));
+
+        // A body leaves the road a moment before its car counts as airborne, so a rise is judged once it is over.
+        float& rise = riseOnTheGround[&car];
+        rise = car.IsAirborne() ? 0 : std::max(rise, glm::dot(body.Position() - position, up));
+        if (car.VerticalPosition() == 0) highestHop = std::max(highestHop, std::exchange(rise, 0));
     }
 
     int lostFrames = 0;
@@ -34,7 +39,10 @@ struct Ride {
     float furthestFromRoad = 0;
     /// Degrees in one frame.
     float sharpestTurn = 0;
+    /// How far a body has risen with no jump coming of it.
+    float highestHop = 0;
     std::map<const RaceCarController*, Vec3> lastForward;
+    std::map<const RaceCarController*, float> riseOnTheGround;
 };
 
 /// Where along the race spline there is no road under a car's lane, in world units.
@@ -75,6 +83,7 @@ TEST_P(EveryTrack, CarriesSixCarsToTheFinishOnItsSurface) {
 
     EXPECT_EQ(ride.lostFrames, 0);
     EXPECT_EQ(ride.framesOffTheRoad, 0);
+    EXPECT_LT(ride.highestHop, 0.15f);
     EXPECT_LT(ride.furthestFromRoad, 0.15f);
     EXPECT_LT(ride.sharpestTurn, 4) << "a kink";
 

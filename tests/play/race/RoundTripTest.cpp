@@ -49,6 +49,21 @@ protected:
         return shown;
     }
 
+    /// Every driver has one row, and those who finished up to the player come first, in their order.
+    static void ExpectRowsInFinishingOrder() {
+        const RaceProfiles& entrants = RaceController::Instance()->Profiles();
+        std::vector<std::string> names = TextsOf("RaceWinCanvas/Ranking");
+        std::erase_if(names, [&](const std::string& text) {
+            return std::ranges::none_of(entrants, [&](const RaceEntrant& each) { return each.profile.name == text; });
+        });
+        for (const auto& [car, profile] : entrants) {
+            EXPECT_THAT(names, Contains(profile.name).Times(1));
+            const int place = RaceController::CarsPodiumPositions().at(car);
+            if (place == 0 || place > app::RacePilot::Place()) continue;
+            EXPECT_EQ(At(names, place - 1), profile.name);
+        }
+    }
+
     /// Whether the car gets past its own top speed within a second of the start.
     bool StartsBoosted() {
         const float topSpeed = Player().TargetMaxSpeed();
@@ -86,8 +101,7 @@ TEST_F(RoundTrip, AWinPaysOnceAndOpensATileAndTheNextCity) {
     EXPECT_FALSE(IsVisible("RaceWinCanvas"));
     Wait(1);
     EXPECT_THAT(TextsOf("RaceWinCanvas"), IsSupersetOf({"YOU", "Lv.18", "Lv. 14", " + 750"}));
-    for (const auto& [car, profile] : RaceController::Instance()->Profiles())
-        EXPECT_THAT(TextsOf("RaceWinCanvas/Ranking"), Contains(profile.name).Times(1));
+    ExpectRowsInFinishingOrder();
 
     Tap("RaceWinCanvas/Claim");
     pilot.Leave();
@@ -123,6 +137,8 @@ TEST_F(RoundTrip, ALossChangesNothingButTheCountsAndTheRaceCanBeRunAgain) {
         EXPECT_FALSE(StartsBoosted());
         const int place = pilot.DriveToFinish();
         ASSERT_GT(place, 1);
+        Wait(5);
+        ExpectRowsInFinishingOrder();
         pilot.Leave();
 
         EXPECT_EQ(Count(Reports("raceFailed")), attempt);
