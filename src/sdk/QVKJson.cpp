@@ -2,28 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Error.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/ParseJson.h"
 
 namespace sdk {
-namespace {
 
-using Json = nlohmann::ordered_json;
-
-/// Copying and printing a value recurse, so a hostile depth would overflow the stack.
-constexpr int kDeepest = 64;
-
-bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
-    if (depth > kDeepest) throw engine::Error("nested more than {} deep", kDeepest);
-    return true;
-}
-
-}  // namespace
-
-Json QVKJson::Deserialize(std::string_view text) {
+engine::Json QVKJson::Deserialize(std::string_view text) {
     if (text.empty()) return nullptr;
     try {
-        return Json::parse(text, RefuseDeepNesting);
+        return engine::ParseJson(text);
     } catch (const std::exception& error) {
         engine::Log::Warning("QVKJson::Deserialize:: {}", error.what());
         return nullptr;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/platform/Log.h"
+#include "engine/reflect/ParseJson.h"
 
 namespace engine {
 namespace {
@@ -62,9 +63,12 @@ fs::path FreeCorruptName(const fs::path& path) {
 std::optional<Json> ReadObject(const fs::path& path) {
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();
-    Json json = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) return std::nullopt;
-    return json;
+    try {
+        Json json = ParseJson(text.str());
+        return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 bool SetAside(const fs::path& path) {

@@ -87,6 +87,7 @@ TEST_F(Storage, AnUnreadableFileIsSetAsideAndTheBackupUsed) {
         {"", "save.json.corrupt.2"},
         {"\x01\xff garbage", "save.json.corrupt.3"},
         {"[1, 2]", "save.json.corrupt.4"},
+        {R"({"deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}", "save.json.corrupt.5"},
     };
     for (const auto& c : cases) {
         Open().Write({{"version", 1}});
