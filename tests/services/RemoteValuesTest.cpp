@@ -162,10 +162,11 @@ TEST_F(RemoteValues, WhatTheGameCannotRunOnKeepsItsDefaultWithAWarning) {
     Fetch("{}");
     const auto defaults = AllValues();
     const std::pair<std::string, std::string> cases[] = {
-        {"bin_capacity", "0"},       {"countdown", "-1"},        {"box_click_amount", "0"},
-        {"combo_cooldown", "-5"},    {"overtakeFrequency", "0"}, {"race_rewards_hard_multiplier", "Infinity"},
-        {"upgrade_box", "a;b"},      {"race_difficulties", ";"}, {"item_idle_income", "NaN"},
-        {"max_tile_amount", "1000"},
+        {"bin_capacity", "0"},       {"countdown", "-1"},          {"box_click_amount", "0"},
+        {"combo_cooldown", "-5"},    {"overtakeFrequency", "0"},   {"race_rewards_hard_multiplier", "Infinity"},
+        {"upgrade_box", "a;b"},      {"race_difficulties", ";"},   {"item_idle_income", "NaN"},
+        {"max_tile_amount", "1000"}, {"item_idle_income", "1;-2"}, {"race_rewards_third_multiplier", "-0.1"},
+        {"garage_yellow", "-1"},
     };
     for (const auto& [key, value] : cases) {
         Fetch(fmt::format(R"({{"{}": "{}"}})", key, value));

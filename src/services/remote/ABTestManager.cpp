@@ -46,6 +46,28 @@ std::vector<Number> ReadList(const char* key, std::vector<Number> fallback) {
     return fallback;
 }
 
+/// Coins, or a factor of coins: a negative one would run the player into debt.
+template <class Number>
+Number ReadAmount(const char* key, Number fallback) {
+    Number amount;
+    if constexpr (std::is_integral_v<Number>) {
+        amount = Remote::GetInt(key, fallback);
+    } else {
+        amount = Remote::GetFloat(key, fallback);
+    }
+    if (amount >= 0) return amount;
+    Log::Warning("Remote value {} keeps its default: {} is negative", key, amount);
+    return fallback;
+}
+
+template <class Number>
+std::vector<Number> ReadAmounts(const char* key, std::vector<Number> fallback) {
+    std::vector<Number> amounts = ReadList(key, fallback);
+    if (std::ranges::min(amounts) >= 0) return amounts;
+    Log::Warning("Remote value {} keeps its default: it has a negative entry", key);
+    return fallback;
+}
+
 Difficulty DifficultyOf(int number) {
     const auto difficulty = static_cast<Difficulty>(number);
     if (difficulty >= Difficulty::Normal && difficulty <= Difficulty::Extream) return difficulty;
@@ -84,9 +106,9 @@ void ABTestManager::ReadBin() {
 
 void ABTestManager::ReadUpgradePanel() {
     box_click_amount = ReadPositive("box_click_amount", box_click_amount);
-    upgradeBoxPriceSOList->intList = ReadList("upgrade_box", remote_defaults::UpgradePrices());
-    upgradeIncomePriceSOList->intList = ReadList("upgrade_income", remote_defaults::UpgradePrices());
-    upgradeTapPriceSOList->intList = ReadList("upgrade_tap", remote_defaults::TapPrices());
+    upgradeBoxPriceSOList->intList = ReadAmounts("upgrade_box", remote_defaults::UpgradePrices());
+    upgradeIncomePriceSOList->intList = ReadAmounts("upgrade_income", remote_defaults::UpgradePrices());
+    upgradeTapPriceSOList->intList = ReadAmounts("upgrade_tap", remote_defaults::TapPrices());
 }
 
 void ABTestManager::ReadTiles() {
@@ -94,21 +116,21 @@ void ABTestManager::ReadTiles() {
     max_tile_amount = std::clamp(asked, core::TilesData::kFreeTiles, core::TilesData::kMaxTiles);
     if (max_tile_amount != asked)
         Log::Warning("Remote value max_tile_amount is held to {}: a board can't have {}", max_tile_amount, asked);
-    tilePriceSOList->intList = ReadList("upgrade_tile", remote_defaults::TilePrices());
+    tilePriceSOList->intList = ReadAmounts("upgrade_tile", remote_defaults::TilePrices());
 }
 
 void ABTestManager::ReadRaceRewards() {
-    raceRewardsSOList->intList = ReadList("race_rewards_win", remote_defaults::RaceRewards());
-    raceRewardsSecondMultipler = Remote::GetFloat("race_rewards_second_multiplier", raceRewardsSecondMultipler);
-    raceRewardsThirdMultipler = Remote::GetFloat("race_rewards_third_multiplier", raceRewardsThirdMultipler);
-    raceRewardsHardMultipler = Remote::GetFloat("race_rewards_hard_multiplier", raceRewardsHardMultipler);
-    raceRewardsExtremeMultipler = Remote::GetFloat("race_rewards_extreme_multiplier", raceRewardsExtremeMultipler);
+    raceRewardsSOList->intList = ReadAmounts("race_rewards_win", remote_defaults::RaceRewards());
+    raceRewardsSecondMultipler = ReadAmount("race_rewards_second_multiplier", raceRewardsSecondMultipler);
+    raceRewardsThirdMultipler = ReadAmount("race_rewards_third_multiplier", raceRewardsThirdMultipler);
+    raceRewardsHardMultipler = ReadAmount("race_rewards_hard_multiplier", raceRewardsHardMultipler);
+    raceRewardsExtremeMultipler = ReadAmount("race_rewards_extreme_multiplier", raceRewardsExtremeMultipler);
 }
 
 void ABTestManager::ReadCombo() {
-    comboMinAmountList = ReadList("combo_min_amount_level", remote_defaults::ComboMinAmounts());
-    comboMaxAmountList = ReadList("combo_max_amount_level", remote_defaults::ComboMaxAmounts());
-    comboMultiplerList = ReadList("combo_multiplier_level", remote_defaults::ComboMultipliers());
+    comboMinAmountList = ReadAmounts("combo_min_amount_level", remote_defaults::ComboMinAmounts());
+    comboMaxAmountList = ReadAmounts("combo_max_amount_level", remote_defaults::ComboMaxAmounts());
+    comboMultiplerList = ReadAmounts("combo_multiplier_level", remote_defaults::ComboMultipliers());
     comboCooldown = ReadPositive("combo_cooldown", comboCooldown);
 }
 
@@ -123,7 +145,7 @@ void ABTestManager::ReadGarage() {
         {"garage_sticker14", garageSticker14},  {"garage_neon_blue", garageNeonBlue},
         {"garage_neon_green", garageNeonGreen},
     };
-    for (const auto& [key, price] : prices) GarageItems[key] = price = Remote::GetInt(key, price);
+    for (const auto& [key, price] : prices) GarageItems[key] = price = ReadAmount(key, price);
 }
 
 void ABTestManager::ReadRaceButtons() {
@@ -148,8 +170,8 @@ void ABTestManager::IdleIncomeConfigs() {
     constexpr const char* kOvertakeKey = "overtakeFrequency";
     OvertakeCountdownTimer =
         PositiveOr(kDefaultOvertakeSeconds, kOvertakeKey, Remote::GetFloat(kOvertakeKey, kDefaultOvertakeSeconds));
-    item_idle_income_list = ReadList("item_idle_income", remote_defaults::IncomeByLevel());
-    itemIdleIncomeMultiperList = ReadList("income_multiplier", remote_defaults::IncomeByLevel());
+    item_idle_income_list = ReadAmounts("item_idle_income", remote_defaults::IncomeByLevel());
+    itemIdleIncomeMultiperList = ReadAmounts("income_multiplier", remote_defaults::IncomeByLevel());
 }
 
 void ABTestManager::ReadIdleIncomeFrequency() {
