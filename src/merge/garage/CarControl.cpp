@@ -22,11 +22,22 @@ void ShowPreviewBadge(bool shown) {
     if (const auto screen = core::CanvasManager::Instance().GetCanvas<GarageCanvas>()) screen->ShowPreview(shown);
 }
 
+/// A save may name a look that the game doesn't have.
+void KeepAmong(int lookCount, int& savedIndex, const char* kind) {
+    if (savedIndex < lookCount) return;
+    Log::Warning("There is no {} {}, so the car goes without", kind, savedIndex);
+    savedIndex = 0;
+}
+
 }  // namespace
 
 void CarControl::OnCreate() {
     if (!instance) instance = this;
-    topSpeed = core::CurrentCar()->CarTopSpeed;
+    const auto saved = core::CurrentCar();
+    KeepAmong(Count(carMats), saved->selectedColorIndex, "paint");
+    KeepAmong(Count(stickers), saved->selectedStickerIndex, "sticker");
+    KeepAmong(Count(underlights), saved->selectedUnderlightIndex, "underglow");
+    topSpeed = saved->CarTopSpeed;
     const auto items = core::CurrentItems();
     bodyLevel = items->GetHighestItemLevelByType(ItemType::Body);
     tiersLevel = items->GetHighestItemLevelByType(ItemType::Tires);

@@ -124,6 +124,13 @@ TEST_F(GarageVisit, LooksAreHadForCoinsAnAdvertOrASkipItAndSurviveARestart) {
     EXPECT_FALSE(IsVisible("Mint/Advert"));
 }
 
+TEST_F(GarageVisit, SavedLooksThatTheGameLacksBecomeThePlainOnes) {
+    Start({.patch = R"({"ObservableCarData":
+        {"selectedColorIndex": 8, "selectedStickerIndex": 7, "selectedUnderlightIndex": 99}})"});
+    EXPECT_EQ(Saved(), (Look{0, 7, 0}));
+    EXPECT_EQ(Worn(), (Look{0, 7, 0}));
+}
+
 TEST_F(GarageVisit, RemotePricesReplaceThoseOfTheAssetsWhereThereAreAny) {
     Start({.wins = 3});
     auto& prices = services::ABTestManager::Instance().GarageItems;
