@@ -64,6 +64,7 @@ void Driver::Step(int frames) {
 void Driver::StepFor(double seconds) {
     if (!_game) throw Error("The game is not running");
     _game->Step(seconds);
+    if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(double seconds) {

@@ -22,6 +22,9 @@ public:
     Driver();
     ~Driver();
 
+    /// Runs after every frame.
+    std::function<void()> afterFrame;
+
     /// Stops any game that is running, without a save, and starts a new one. No frame has run yet.
     void Launch(const GameOptions& options, int framesPerSecond = 60);
     /// As when the process is killed.

@@ -1,7 +1,7 @@
 #include "play/PlayTest.h"
 
+#include "autoplay/Boards.h"
 #include "engine/platform/IsoTime.h"
-#include "engine/reflect/EnumNames.h"
 #include "engine/scene/Scenes.h"
 
 using namespace engine;
@@ -36,13 +36,9 @@ void PlayTest::Restart(std::chrono::seconds timeAway) {
 }
 
 Board PlayTest::SavedBoard() {
-    Board board;
-    for (const auto& item : core::CurrentItems()->itemsData)
-        board.push_back({item->ItemTileIndex, item->ItemType, item->ItemLevel, item->BoxIsOpened});
-    std::ranges::sort(board);
-    return board;
+    return autoplay::SavedBoard();
 }
 
 void app::PrintTo(const BoardItem& item, std::ostream* out) {
-    *out << fmt::format("{}: {} {}{}", item.tile, EnumName(item.type), item.level, item.isOpened ? "" : " (boxed)");
+    *out << autoplay::Describe({item});
 }

@@ -2,16 +2,13 @@
 
 #include <fstream>
 
+#include "autoplay/Boards.h"
 #include "engine/platform/Paths.h"
 
 using namespace engine;
 
 Board BoardTest::ShownBoard() {
-    Board board;
-    for (const auto& tile : merge::MergeGame::Find()->tiles)
-        if (const auto item = tile->ItemObject)
-            board.push_back({tile->TileIndex(), item->ItemType, item->ItemLevel, item->IsOpened});
-    return board;
+    return autoplay::ShownBoard();
 }
 
 void BoardTest::Carry(int tile, Vec2 to, int finger) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "autoplay/TutorialPilot.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Queries.h"
 #include "play/PlayTest.h"
@@ -35,48 +36,18 @@ protected:
                static_cast<int>(EInterstitialShowStatus::Tutorial);
     }
 
-    void Touch(Vec2 from, Vec2 to) {
-        FingerDown(from);
-        if (from != to)
-            for (const float share : {0.5f, 1.0f}) FingerMove(Lerp(from, to, share));
-        FingerUp();
-    }
-
-    /// Touches where the hand points, or drags along its path, and does nothing else.
-    void ObeyHint() {
-        const Ref<SceneObject> hint = Find("Hint");
-        Vec2 from = hint->Position(), to = from;
-        if (Script().counters == TuttorialController::DragAndDrop) {
-            for (int frame = 0; frame < 80; ++frame) {
-                Step();
-                from.x = std::min(from.x, hint->Position().x);
-                to.x = std::max(to.x, hint->Position().x);
-            }
-        }
-        Touch(from, to);
-    }
+    autoplay::TutorialPilot pilot{*this};
 
     void ObeyHintsUntil(int step) {
         for (int touches = 0; Script().counters < step; ++touches) {
             if (touches > 10 + step) throw Error("Hint {} leads nowhere", Script().counters);
-            ObeyHint();
+            pilot.ObeyHint();
         }
-    }
-
-    /// What someone who has understood the game does next: merge, or else open a box, or else ask for one.
-    void PlaySensibly() {
-        for (int from = 0; from < kTiles; ++from)
-            for (int to = 0; to < from; ++to)
-                if (ItemOn(from) && ItemOn(to) && ItemOn(from)->CanMergeWith(*ItemOn(to)))
-                    return Drag(Tile(from), Tile(to));
-        for (int tile = 0; tile < kTiles; ++tile)
-            if (ItemOn(tile) && !ItemOn(tile)->IsOpened) return Tap(Tile(tile));
-        Tap("BoxButton");
     }
 
     void Finish() {
         ObeyHintsUntil(TuttorialController::kHintedSteps);
-        for (int move = 0; move < 200 && !IsOver(); ++move) PlaySensibly();
+        for (int move = 0; move < 200 && !IsOver(); ++move) pilot.PlaySensibly();
     }
 
     /// One press, move or lift of one of two fingers, mostly at something that answers.
@@ -123,7 +94,7 @@ TEST_F(Tutorial, ANewPlayerIsLedToTheMainScreenAndNeverSeesItAgain) {
         EXPECT_EQ(IsVisible("FirstPanel"), step == 0);
         EXPECT_EQ(IsVisible("SecondPanel"), step >= 2);
         EXPECT_FALSE(IsVisible("Goal"));
-        for (int touch = 0; touch < (step == 0 ? 10 : 1); ++touch) ObeyHint();
+        for (int touch = 0; touch < (step == 0 ? 10 : 1); ++touch) pilot.ObeyHint();
         ASSERT_EQ(Script().counters, step + 1);
     }
     for (const char* gone : {"Hint", "Instruction", "SecondPanel", "Spotlight"}) EXPECT_FALSE(IsVisible(gone)) << gone;
@@ -164,11 +135,11 @@ TEST_F(Tutorial, TheCarAnswersEachMergeWithAHopAndItsNewPart) {
         EXPECT_TRUE(!holder->Child(0).IsActiveSelf() && holder->Child(1).IsActiveInHierarchy());
 
     EXPECT_FALSE(isEngineShown());
-    while (Car().engineLevel == 0) PlaySensibly();
+    while (Car().engineLevel == 0) pilot.PlaySensibly();
     expectHop();
     EXPECT_TRUE(isEngineShown());
 
-    while (Car().bodyLevel == 0) PlaySensibly();
+    while (Car().bodyLevel == 0) pilot.PlaySensibly();
     expectHop();
     EXPECT_TRUE(!Car().bodyList[0]->IsActiveSelf() && Car().bodyList[1]->IsActiveInHierarchy());
 }

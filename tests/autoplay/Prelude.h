@@ -1,0 +1,7 @@
+#pragma once
+
+#include "app/Prelude.h"
+
+namespace autoplay {
+using namespace engine;
+}

@@ -1,0 +1,226 @@
+#include "autoplay/RandomPlayer.h"
+
+#include "autoplay/Boards.h"
+#include "autoplay/Invariants.h"
+#include "core/DataManager.h"
+#include "engine/input/InputQueue.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Queries.h"
+#include "merge/board/Tile.h"
+#include "merge/hud/NewRaceButtonComponent.h"
+
+namespace autoplay {
+namespace {
+
+using app::Driver;
+using core::ItemData;
+using core::TilesData;
+
+constexpr int kGestureFrames = 5;
+
+template <class T>
+T OneOf(RandomStream& random, std::initializer_list<T> values) {
+    return values.begin()[random.Range(0, Count(values))];
+}
+
+bool TakesClicks(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(),
+                               [](const auto& each) { return dynamic_cast<const ui::ClickHandler*>(each.get()); });
+}
+
+}  // namespace
+
+app::SavedGame RandomProgress(RandomStream& random) {
+    app::SavedGame saved;
+    saved.wins = random.Range(0, OneOf(random, {1, 5, 22, 45}));
+    const int shownTiles = std::min(TilesData::kFreeTiles + saved.wins, TilesData::kMaxTiles);
+    saved.tiles = random.Range(TilesData::kFreeTiles, shownTiles + 1);
+    saved.lockedTiles = shownTiles - saved.tiles;
+    saved.coins = random.Range(0, OneOf(random, {300, 5'000, 200'000, 2'000'000'000}));
+    saved.areHintsDone = saved.wins > 0;
+    saved.prefs =
+        fmt::format(R"({{"SkipIts_Amount": {}, "HasFirstRacePlayed": {}}})", OneOf(random, {0, 0, 0, 3}), saved.wins);
+
+    const int best =
+        std::clamp(app::ReadyToRace(saved.wins).board.back().level + random.Range(-1, 2), 1, ItemData::kMaxLevel);
+    saved.boxLevel = saved.areHintsDone ? std::max(best - random.Range(1, 5), 1) : 0;
+    for (int tile = 0; tile < saved.tiles; ++tile) {
+        if (tile < Count(core::kPartTypes)) {
+            saved.board.push_back({tile, At(core::kPartTypes, tile), best});
+        } else if (random.Value() < 0.7f) {
+            const int level = std::max(best - random.Range(0, 4), 1);
+            const core::ItemType type = At(core::kPartTypes, random.Range(0, Count(core::kPartTypes)));
+            saved.board.push_back({tile, type, level, random.Value() < 0.7f});
+        }
+    }
+    return saved;
+}
+
+void RandomPlayer::Start() {
+    if (Chance(0.85f)) RandomProgress(_random).WriteTo(_session.data.Path());
+    ChooseDevice();
+    _session.Start();
+}
+
+void RandomPlayer::Play(double seconds) {
+    const double end = _session.TimePlayed() + seconds;
+    while (_session.TimePlayed() < end) {
+        PlayBout(std::min(_session.TimePlayed() + _random.Range(10.0f, 90.0f), end));
+        Settle();
+    }
+}
+
+void RandomPlayer::PlayBout(double until) {
+    const float sensibleShare = OneOf(_random, {0.9f, 0.5f, 0.1f});
+    // A race takes a minute, so most bouts keep away from it. One that has begun is played to its end.
+    constexpr double kLongestRace = 180;
+    _sensible.isKeenToRace = Chance(0.2f);
+    while (_session.TimePlayed() < until + (Scenes::CurrentName() == "RaceScene" ? kLongestRace : 0)) {
+        if (Chance(sensibleShare)) {
+            _sensible.pause = OneOf(_random, {0.0, 0.05, 0.3});
+            _sensible.Move();
+        } else {
+            Misbehave();
+        }
+        CheckNumbers();
+        CloseDebugTools();
+    }
+}
+
+/// Spare fingers call them up. They are there to break the rules, so they are left alone.
+void RandomPlayer::CloseDebugTools() {
+    if (Driver::CanTap("DebugMenu/Close")) _session.Tap("DebugMenu/Close");
+    if (!Driver::IsVisible("StatisticsPanel") || Driver::IsVisible("AdvertCard")) return;
+    LiftSpareFingers();
+    _session.PressKey("F2");
+    _session.Step(kGestureFrames);
+}
+
+void RandomPlayer::LiftSpareFingers() {
+    for (int spare = 0; spare < kSpareFingers; ++spare)
+        if (std::exchange(_isDown[spare], false)) _session.FingerUp(spare + 1);
+}
+
+void RandomPlayer::Settle() {
+    // A tap of the last moment may still be opening something.
+    constexpr double kSettleSeconds = 1.5;
+    LiftSpareFingers();
+    _sensible.pause = 0.2;
+    do {
+        while (Driver::IsVisible("AdvertCard")) _sensible.Move();
+        CloseDebugTools();
+        _sensible.ReturnToBoard();
+        _session.Wait(kSettleSeconds);
+    } while (!SensiblePlayer::IsBoardFree());
+    CheckBoardAtRest();
+}
+
+void RandomPlayer::Misbehave() {
+    static constexpr struct {
+        int weight;
+        void (RandomPlayer::*act)();
+    } kWhims[] = {
+        {240, &RandomPlayer::TapSomething},  {100, &RandomPlayer::TapTwoThingsAtOnce},
+        {120, &RandomPlayer::DragSomething}, {380, &RandomPlayer::UseSpareFinger},
+        {110, &RandomPlayer::Idle},          {28, &RandomPlayer::Stall},
+        {18, &RandomPlayer::LookAway},       {4, &RandomPlayer::Restart},
+    };
+    int total = 0;
+    for (const auto& whim : kWhims) total += whim.weight;
+    int draw = _random.Range(0, total);
+    for (const auto& whim : kWhims)
+        if ((draw -= whim.weight) < 0) return (this->*whim.act)();
+}
+
+void RandomPlayer::TapSomething() {
+    const Vec2 point = AnyControl();
+    for (int taps = OneOf(_random, {1, 1, 1, 2, 3}); taps > 0 && !Driver::IsVisible("DebugMenu"); --taps) {
+        _session.FingerDown(point);
+        _session.FingerUp();
+    }
+}
+
+void RandomPlayer::TapTwoThingsAtOnce() {
+    constexpr int kOtherFinger = kSpareFingers + 1;
+    const Vec2 point = AnyControl();
+    InputQueue::Current().FingerDown(kOtherFinger, Chance(0.25f) ? point : AnyControl());
+    _session.FingerDown(point);
+    InputQueue::Current().FingerUp(kOtherFinger);
+    _session.FingerUp();
+}
+
+void RandomPlayer::DragSomething() {
+    const Vec2 from = AnyPlace();
+    const Vec2 to = AnyPlace();
+    _session.FingerDown(from);
+    for (const float share : {0.5f, 1.0f}) _session.FingerMove(Lerp(from, to, share));
+    _session.FingerUp();
+}
+
+void RandomPlayer::UseSpareFinger() {
+    const int spare = _random.Range(0, kSpareFingers);
+    if (!std::exchange(_isDown[spare], true)) return _session.FingerDown(AnyPlace(), spare + 1);
+    if (Chance(0.5f)) return _session.FingerMove(AnyPlace(), spare + 1);
+    _isDown[spare] = false;
+    _session.FingerUp(spare + 1);
+}
+
+void RandomPlayer::Idle() {
+    _session.Wait(_random.Range(0.0f, OneOf(_random, {0.3f, 0.3f, 2.5f})));
+}
+
+void RandomPlayer::Stall() {
+    ++_session.tally["long frame"];
+    for (int frames = _random.Range(1, 5); frames > 0; --frames)
+        _session.StepFor(OneOf(_random, {0.0, 1e-6, 0.1, 0.3, 0.6, 5.0, 3600.0}));
+}
+
+void RandomPlayer::LookAway() {
+    ++_session.tally["focus change"];
+    _session.SetFocus(false);
+    _isDown = {};
+    if (Chance(0.5f)) Idle();
+    _session.SetFocus(true);
+}
+
+void RandomPlayer::Restart() {
+    // The calendar may also have been set back.
+    const std::chrono::seconds timeAway(OneOf(_random, {0, 5, 70, 86'400, -3600}));
+    ChooseDevice();
+    _isDown = {};
+    if (Chance(0.5f)) {
+        _session.Restart(timeAway);
+    } else {
+        _session.KillAndRestart(timeAway);
+    }
+}
+
+void RandomPlayer::ChooseDevice() {
+    using enum sdk::AdsMode;
+    _session.options.engine.debugKeys = true;
+    _session.options.publisher.ads = OneOf(_random, {Placeholder, Placeholder, Placeholder, None, Refuse});
+    _session.options.engine.seed = _random.Range(1, 1'000'000);
+    _session.framesPerSecond = OneOf(_random, {60, 60, 30, 20});
+}
+
+/// Most of the controls on the main screen are tiles and parts, so those are often passed over.
+Vec2 RandomPlayer::AnyControl() {
+    const bool avoidsBoard = Chance(0.7f);
+    std::vector<Vec2> points;
+    for (const Ref<SceneObject>& object : Driver::VisibleObjects()) {
+        if (!TakesClicks(*object) || (avoidsBoard && object->GetInParent<merge::Tile>())) continue;
+        if (!_sensible.isKeenToRace && object->GetInParent<merge::NewRaceButtonComponent>()) continue;
+        const Vec2 center = ui::ScreenRect(*object)->Center();
+        if (const auto hit = ui::HitTest(center); hit && hit->IsInside(*object)) points.push_back(center);
+    }
+    if (!points.empty() && Chance(0.95f)) return _random.Pick(points);
+    return {_random.Range(-20.0f, kScreenWidth + 20.0f), _random.Range(-20.0f, kScreenHeight + 20.0f)};
+}
+
+Vec2 RandomPlayer::AnyPlace() {
+    const std::string name = Chance(0.15f) ? "Bin" : TileName(_random.Range(0, core::CurrentTiles()->activeTile));
+    return Chance(0.7f) && Driver::IsVisible(name) ? Driver::CenterOf(name) : AnyControl();
+}
+
+}  // namespace autoplay
