@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/pools/ObjectPoolService.h"
 #include "engine/audio/Audio.h"
 #include "engine/config/Configs.h"
@@ -114,6 +116,20 @@ TEST_F(Feedback, SoundsOverlapAndAnEntryThatDoesNotPlayGivesItsViewStraightBack)
     Step();
     EXPECT_EQ(LentViews(), 0);
     EXPECT_THAT(heard.TakeNames("sound"), IsEmpty());
+}
+
+TEST_F(Feedback, ARandomPitchReplacesTheEntrysOwnAtEveryPlay) {
+    StartQuietScene();
+    for (auto& sound : Sounds()) {
+        sound.pitch = 2;
+        sound.randomizePitch = true;
+    }
+    merge::UIHit::Hit();
+    merge::UIHit::Hit();
+
+    std::set<float> pitches;
+    for (const auto& view : Scenes::FindAll<feedback::SoundEffectView>()) pitches.insert(view->audioSource->pitch);
+    EXPECT_THAT(pitches, ElementsAre(testing::Le(1), testing::Le(1)));
 }
 
 TEST_F(Feedback, EachSwitchSilencesItsOwnChannelAtOnceAndAfterARestart) {

@@ -42,6 +42,9 @@ Template<Item> Package(const char* box) {
                 item->mergedEngine = PartPicture(Engine, 1);
                 item->mergedTire = PartPicture(Tires, 1);
                 item->_mergeParticle = board_looks::MergeBurst();
+                if constexpr (std::is_same_v<Kind, TutorialGarage::FillItem>)
+                    Kind::OnFillBoxOpen.Add(
+                        item, [&root] { board_looks::MergeBurst().Instantiate(root.Position(), {}, root.Parent()); });
                 return item;
             }};
 }
@@ -81,11 +84,6 @@ TutorialBoard AddTutorialBoard(SceneObject& screen) {
         game->tiles.push_back(tile.Add<TutorialGarage::Tile>());
     }
     board.grid->Rebuild();
-    // The blue box is the only item there is when it opens.
-    TutorialGarage::FillItem::OnFillBoxOpen.Add(game, [game] {
-        SceneObject& box = At(game->items, 0)->Object();
-        board_looks::MergeBurst().Instantiate(box.Position(), {}, box.Parent());
-    });
     return {game, AddFillButton(board.controls, *game), *board.grid->Object().Parent()};
 }
 
