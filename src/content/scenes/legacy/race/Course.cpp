@@ -29,8 +29,8 @@ struct Shift {
 
 /// The third is steep enough to launch a car at full speed.
 constexpr Shift kShifts[] = {{130, 400, {55, 0, 0}},
-                             {400, 500, {0, 6, 0}},
-                             {500, 545, {0, -6, 0}},
+                             {400, 500, {0, 9, 0}},
+                             {500, 530, {0, -9, 0}},
                              {620, 920, {-85, 0, 0}},
                              {1180, 1450, {50, 0, 0}}};
 

@@ -8,6 +8,7 @@
 #include "content/scenes/legacy/race/PowerUpEffects.h"
 #include "content/templates/race/ImpactParticles.h"
 #include "content/widgets/Widgets.h"
+#include "core/components/LookAtCamera.h"
 #include "engine/config/Configs.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
@@ -139,7 +140,10 @@ std::vector<std::shared_ptr<CarSO>> RivalProfiles(int city) {
 
 void AddNameTag(EnemyCarVantor& car, EnemyBuilder& builder) {
     using namespace widgets;
-    SceneObject& canvas = WorldCanvas(car.Object().AddChild("NameTag", kUp * 2.1f), "Canvas", {520, 220}, 2.8f);
+    SceneObject& tag = car.Object().AddChild("NameTag", kUp * 2.1f);
+    tag.Add<core::LookAtCamera>();
+    SceneObject& canvas = WorldCanvas(tag, "Canvas", {520, 220}, 2.8f);
+    canvas.Rotate({0, 180, 0});
     builder.playerImage = Picture(canvas, "Avatar", {.x = -200, .y = 55, .size = 90}, "avatars/avatar_0");
     builder.countryImage = Picture(canvas, "Flag", {.x = -95, .y = 55, .width = 96, .height = 68}, "flags/flag_0");
     builder.nameTxt =

@@ -16,6 +16,10 @@
 #include "legacy/race/flow/GameManager.h"
 #include "legacy/race/flow/RaceBuilder.h"
 #include "legacy/race/flow/RaceManagerVantor.h"
+#include "merge/board/MergeGame.h"
+#include "merge/hud/CountryNameComponent.h"
+#include "merge/hud/LevelCounterComponent.h"
+#include "merge/hud/NewRaceButtonComponent.h"
 #include "merge/road/CameraManager.h"
 #include "merge/road/EnvironmentManager.h"
 #include "race/hud/RaceWinCanvas.h"
@@ -35,10 +39,8 @@ std::string MapName(int city) {
     return "Classic" + CityAt(city).id;
 }
 
-/// What the builder leaves undone: the street's own air and camera, and the merge screen's opening.
-void ResumeMainScreen() {
+void ResumeStreet() {
     ApplyCityAtmosphere(merge::CityOfWins(core::CurrentCar()->winedRaceCount));
-    core::CanvasManager::Instance().OpenCanvasById(core::CanvasID::MergeScreen);
 
     const Ref<merge::CameraManager> cameras = merge::CameraManager::instance;
     cameras->OpenCamera(cameras->firstCamName, 0, BlendStyle::Cut);
@@ -48,12 +50,23 @@ void ResumeMainScreen() {
     });
 }
 
-void DefineMap(int city) {
-    const auto build = [city](SceneObject& map) -> Ref<SceneObject> {
+/// The screen counts on being built anew after a race, and has heard nothing while it was hidden.
+void ResumeMergeScreen(const MainScene& scene) {
+    scene.canvases->OpenCanvasById(core::CanvasID::MergeScreen);
+    scene.raceTicks->CheckRaceDoneTicks();
+    scene.cityName->SetCityNameAndFlag();
+    scene.raceButton->isUnlockButtonAvailable = false;
+    // A save tells every observer.
+    core::DataManager::Instance().Save();
+}
+
+void DefineMap(const MainScene& scene, int city) {
+    const auto build = [scene, city](SceneObject& map) -> Ref<SceneObject> {
         const Ref<race::RaceWinCanvas> result = BuildOlderMap(map, city)->_raceWinCanvas;
-        result->leaveRace = [result](bool /*hasWon*/) {
+        result->leaveRace = [scene, result](bool /*hasWon*/) {
             RaceBuilder::Instance().OnRaceFinished(result->playerFinishPosition);
-            ResumeMainScreen();
+            ResumeStreet();
+            ResumeMergeScreen(scene);
         };
         return map;
     };
@@ -100,7 +113,9 @@ legacy::RaceDificulties NextDifficulty() {
 }  // namespace
 
 void AddOlderRace(MainScene& scene) {
-    for (int city = 0; city < kCityCount; ++city) DefineMap(city);
+    for (int city = 0; city < kCityCount; ++city) DefineMap(scene, city);
+    // The street's signs are drawn on the screen, and must go when it does.
+    Scenes::FindByName("RoadSigns")->SetParent(scene.mergeGame->Object(), Keep::Local);
     Scenes::FindByName("MainCamera")->Get<Camera>()->cullingMask &= ~MaskOf(kConfettiLayer);
 
     SceneObject& root = SceneObject::Create("OlderRace");
