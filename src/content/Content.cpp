@@ -5,6 +5,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/debug/DebugTools.h"
 #include "content/scenes/legacy/LegacyScene.h"
+#include "content/scenes/legacy/leftovers/Leftovers.h"
 #include "content/scenes/main/MainScene.h"
 #include "content/scenes/race/RaceScene.h"
 #include "content/scenes/race/RaceSwitch.h"
@@ -36,6 +37,7 @@ void DefineContent() {
     Scenes::Define("GameScene", BuildMainScene);
     Scenes::Define("RaceScene", BuildRaceScene);
     Scenes::Define("LegacyScene", BuildLegacyScene);
+    DefineLeftoverScenes();
 }
 
 }  // namespace content

@@ -92,6 +92,10 @@ int Scenes::CurrentIndex() {
     return Loader().currentIndex;
 }
 
+int Scenes::LastIndex() {
+    return Count(Loader().definitions) - 1;
+}
+
 std::vector<Ref<SceneObject>> Scenes::Roots() {
     return Roots(Search::IncludeInactive);
 }

@@ -38,6 +38,8 @@ public:
     /// Empty and -1 before the first load.
     static std::string CurrentName();
     static int CurrentIndex();
+    /// Of the scene that was defined last.
+    static int LastIndex();
 
     /// A snapshot, with the objects that are kept across loads.
     static std::vector<Ref<SceneObject>> Roots();

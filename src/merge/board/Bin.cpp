@@ -1,7 +1,6 @@
 #include "merge/board/Bin.h"
 
 #include "core/DataManager.h"
-#include "engine/platform/IsoTime.h"
 #include "engine/storage/Prefs.h"
 #include "merge/board/BinCountdown.h"
 #include "merge/board/Item.h"
@@ -17,11 +16,6 @@ constexpr Vec3 kHoverScale{1.1f, 1.3f, 1.3f};
 constexpr float kSlideDistance = 250;
 constexpr int kExtraSlots = 5;
 
-int StoredSize(const char* key, int fallback) {
-    const int size = Prefs::GetInt(key, fallback);
-    return size < 1 ? fallback : size;
-}
-
 bool OffersMoreRoom() {
     return Bin::MaxBinSize() <= Bin::DefaultBinSize;
 }
@@ -29,7 +23,7 @@ bool OffersMoreRoom() {
 }  // namespace
 
 int Bin::MaxBinSize() {
-    return StoredSize(BinSizeKeyMax, DefaultBinSize);
+    return StoredBinSize(BinSizeKeyMax, DefaultBinSize);
 }
 
 void Bin::SetBool(const std::string& key, int value) {
@@ -58,15 +52,15 @@ void Bin::OnStart() {
 
 void Bin::LoadSlots() {
     SetExtended(GetBool(MoreRvWatched));
-    SetSize(StoredSize(BinSizeKey, MaxBinSize()));
+    SetSize(StoredBinSize(BinSizeKey, MaxBinSize()));
     SetCount(std::clamp(Prefs::GetInt(BinCountKey), 0, binSize));
 }
 
 bool Bin::CatchUp() {
-    const std::optional<double> away = SecondsSince(Prefs::GetString(LastSaveTimeKey));
-    if (!away || !Prefs::HasKey(RemainingTimeKey)) return false;
+    const std::optional<StoredBinTimer> stored = ReadBinTimer();
+    if (!stored) return false;
 
-    if (const auto progress = CatchUpBin({binCounter, Prefs::GetFloat(RemainingTimeKey)}, countdown, *away)) {
+    if (const auto progress = CatchUpBin({binCounter, stored->remaining}, countdown, stored->secondsAway)) {
         SetCount(progress->usedSlots);
         StartCountdown();
         currentTime = progress->timer;
@@ -84,8 +78,7 @@ void Bin::OnUpdate() {
     if (currentTime <= 0) FreeSlot();
 
     DisplayTime(currentTime);
-    Prefs::SetString(LastSaveTimeKey, FormatIsoTime(Time::Calendar()));
-    Prefs::SetFloat(RemainingTimeKey, currentTime);
+    StoreBinTimer(currentTime);
 }
 
 void Bin::FreeSlot() {

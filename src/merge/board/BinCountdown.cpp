@@ -1,7 +1,8 @@
 #include "merge/board/BinCountdown.h"
 
 #include "engine/platform/IsoTime.h"
-#include "merge/Prelude.h"
+#include "engine/storage/Prefs.h"
+#include "merge/board/Bin.h"
 
 namespace merge {
 
@@ -19,6 +20,22 @@ std::optional<double> SecondsSince(const std::string& isoTime) {
     // In doubles: a time far from now would overflow the clock's own count.
     using Seconds = std::chrono::duration<double>;
     return std::max(0.0, (Seconds(Time::Calendar().time_since_epoch()) - Seconds(then->time_since_epoch())).count());
+}
+
+void StoreBinTimer(float remaining) {
+    Prefs::SetString(Bin::LastSaveTimeKey, FormatIsoTime(Time::Calendar()));
+    Prefs::SetFloat(Bin::RemainingTimeKey, remaining);
+}
+
+std::optional<StoredBinTimer> ReadBinTimer() {
+    const std::optional<double> away = SecondsSince(Prefs::GetString(Bin::LastSaveTimeKey));
+    if (!away || !Prefs::HasKey(Bin::RemainingTimeKey)) return std::nullopt;
+    return StoredBinTimer{Prefs::GetFloat(Bin::RemainingTimeKey), *away};
+}
+
+int StoredBinSize(const char* key, int fallback) {
+    const int size = Prefs::GetInt(key, fallback);
+    return size < 1 ? fallback : size;
 }
 
 std::string CountdownText(float seconds) {

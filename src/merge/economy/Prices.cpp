@@ -30,13 +30,18 @@ void Charge(int price, const std::string& category, const std::string& source) {
     core::CurrentMoney()->SpendMoney(core::DataTransformer::GetRoundedPrice(price), category, source);
 }
 
-std::string BoxRequirement(const core::ItemsData& items, int boxLevel) {
+std::optional<core::ItemType> PartBlockingBoxUpgrade(const core::ItemsData& items, int boxLevel) {
     using enum core::ItemType;
-    constexpr std::pair<core::ItemType, const char*> kParts[] = {{Engine, "ENGINE"}, {Body, "BODY"}, {Tires, "TIRE"}};
-    for (const auto& [type, name] : kParts)
-        if (items.GetHighestItemLevelByType(type) <= boxLevel)
-            return fmt::format("{0} Level {1} Required", name, boxLevel + 1);
-    return {};
+    for (const core::ItemType type : {Engine, Body, Tires})
+        if (items.GetHighestItemLevelByType(type) <= boxLevel) return type;
+    return std::nullopt;
+}
+
+std::string BoxRequirement(const core::ItemsData& items, int boxLevel) {
+    constexpr const char* kNamesByType[] = {"BODY", "ENGINE", "TIRE"};
+    const std::optional<core::ItemType> part = PartBlockingBoxUpgrade(items, boxLevel);
+    if (!part) return {};
+    return fmt::format("{0} Level {1} Required", At(kNamesByType, static_cast<int>(*part)), boxLevel + 1);
 }
 
 }  // namespace merge

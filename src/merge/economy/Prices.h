@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/assets/IntListSO.h"
@@ -26,6 +27,9 @@ std::string LevelText(const core::IntListSO& prices, int level);
 /// Whether the player's coins cover a price as its text shows it, which is what is charged.
 bool CanAfford(int price);
 void Charge(int price, const std::string& category, const std::string& source);
+
+/// The first of engine, body and tyres that is no better than the box level, and so keeps it from rising.
+std::optional<core::ItemType> PartBlockingBoxUpgrade(const core::ItemsData& items, int boxLevel);
 
 /// What the car lacks for the box upgrade, such as "ENGINE Level 4 Required"; empty when it lacks nothing.
 std::string BoxRequirement(const core::ItemsData& items, int boxLevel);

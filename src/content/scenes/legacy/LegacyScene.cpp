@@ -1,5 +1,6 @@
 #include "content/scenes/legacy/LegacyScene.h"
 
+#include "content/scenes/legacy/leftovers/Leftovers.h"
 #include "content/scenes/legacy/race/OlderRace.h"
 #include "content/scenes/main/MainScene.h"
 
@@ -8,6 +9,7 @@ namespace content {
 void BuildLegacyScene() {
     MainScene scene = BuildMainScene();
     AddOlderRace(scene);
+    AddLeftovers(scene);
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #include "content/scenes/main/BoardPieces.h"
 #include "content/scenes/main/MainLayout.h"
-#include "content/sprites/Shapes.h"
+#include "content/templates/BinLook.h"
 #include "content/widgets/Widgets.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"
@@ -42,30 +42,6 @@ private:
     float _phase = 0;
 };
 
-void AddPictures(merge::Bin& bin, SceneObject& face) {
-    const Box box{.x = -46, .y = 24, .size = 84};
-    bin.binImg = Picture(face, "Plain", box, "icons/bin")->Object();
-    bin.rvImg = Picture(face, "WithAdvert", box, "icons/bin")->Object();
-    Picture(*bin.rvImg, "Advert", {.x = -26, .y = 34, .size = 54}, "icons/advert");
-}
-
-void AddCounters(merge::Bin& bin, SceneObject& face) {
-    constexpr float kY = 22, kSize = 38;
-    bin.binCounterTxt = Label(face, "Count", {.x = 12, .y = kY, .width = 34, .height = 60}, {.size = kSize});
-    Label(face, "Slash", {.x = 40, .y = kY, .width = 30, .height = 60}, {.text = "/", .size = kSize});
-    bin.binSizeTxt = Label(face, "Size", {.x = 70, .y = kY, .width = 44, .height = 60}, {.size = kSize});
-
-    bin.binFill = Bar(face, "Gauge", {.y = -38, .width = 168, .height = 26}).fill;
-}
-
-/// On a tab that hangs from the bin's lower edge.
-void AddTimer(merge::Bin& bin, SceneObject& face) {
-    const PillParts tab = Pill(face, "Timer", {.y = -82, .width = 176, .height = 48}, {.icon = "icons/clock"});
-    bin.timerTxt = tab.label;
-    bin.timerTextTxt = tab.root;
-    tab.root.SetActive(false);
-}
-
 /// Where the part is that would be missed least: never one that the car wears, while there is another.
 Vec3 PlaceOfSparePart(const merge::MergeGame& game) {
     const auto worth = [](const Ref<merge::Item>& item) {
@@ -104,23 +80,10 @@ void AddDeleteHint(MainScene& scene) {
 }  // namespace
 
 void AddBin(MainScene& scene) {
-    // The bin rests at an uneven scale, which its face undoes.
-    constexpr Vec3 kScale = merge::Bin::kRestScale;
-    Box box = layout::kBin;
-    box.height /= kScale.y;
-    SceneObject& root = Group(*scene.deck, "Bin", box);
-    root.SetLocalScale(kScale);
-    SceneObject& face = Group(root, "Face", {.width = layout::kBin.width, .height = layout::kBin.height});
-    face.SetLocalScale(1.0f / kScale);
-
-    const auto bin = root.Add<merge::Bin>();
-    bin->_button = MakeButton(root);
-    bin->defaultSprite = shapes::Key(34, palette::Red);
-    bin->deleteSprite = shapes::Key(34, palette::Orange);
-    bin->btnImage = face.Add<ui::Image>(bin->defaultSprite);
-    AddPictures(*bin, face);
-    AddCounters(*bin, face);
-    AddTimer(*bin, face);
+    const BinLook look = AddBinLook(*scene.deck, "Bin", merge::Bin::kRestScale);
+    const auto bin = look.Become<merge::Bin>();
+    bin->_button = look.button;
+    bin->binImg = look.plainPicture;
     scene.bin = bin;
     AddDeleteHint(scene);
 }

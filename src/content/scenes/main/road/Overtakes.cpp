@@ -18,9 +18,6 @@ namespace {
 
 using namespace widgets;
 
-/// The rival appears far ahead in the player's lane, and ends up behind the camera.
-constexpr float kSpawnZ = 130;
-constexpr float kPassedZ = -20;
 constexpr float kLaneXs[] = {0, -3};
 /// The rival's sign shows between these.
 constexpr float kSignFromZ = 24;
@@ -36,7 +33,7 @@ class RivalSize final : public Component {
 
     void OnLateUpdate() override {
         _secondsInGarage = merge::EnemyEventManagerB::Instance().isInGarage ? _secondsInGarage + Time::Delta() : 0;
-        const float grown = InverseLerp(kSpawnZ, kSpawnZ * 0.6f, Object().Position().z);
+        const float grown = InverseLerp(kRivalSpawnZ, kRivalSpawnZ * 0.6f, Object().Position().z);
         Object().SetLocalScale(std::max(grown * InverseLerp(kGoneAfter, kShrinksAfter, _secondsInGarage), 0.001f));
     }
 
@@ -54,36 +51,10 @@ Ref<ui::Label> AddRankPill(SceneObject& sign, Color textColor) {
     return Pill(sign, "Rank", box, {.icon = "icons/globe", .textColor = textColor}).label;
 }
 
-Ref<merge::EnemyRank> AddRivalRank(SceneObject& sign) {
-    const auto people = Configs::Load<Velloc::FakeLeaderboard::LeaderBoardData>("LeaderBoardData");
-    const auto rank = sign.Add<merge::EnemyRank>();
-    for (const auto& name : Split(people->usernamesText, '\n')) rank->randomName.emplace_back(name);
-    rank->randomCountry = people->countries;
-
-    rank->countryImage = Picture(sign, "Flag", {.x = -76, .y = 32, .width = 54, .height = 38}, "flags/flag_0");
-    rank->nameTxt =
-        Label(sign, "Name", {.x = 34, .y = 32, .width = 148, .height = 46}, {.size = 38, .align = anchor::Left});
-    rank->rankTxt = AddRankPill(sign, kWhite);
-    return rank;
-}
-
-void AddRival(merge::EnemyEventManagerB& manager, SceneObject& parent) {
-    SceneObject& rival = parent.AddChild("Rival", kForward * kPassedZ);
-    rival.Add<RivalSize>();
-    const CarModel& model = rival.Add<CarRig>()->Model();
-    const auto look = rival.Add<merge::EventEnemy>();
-    look->bodyList = model.bodies;
-    look->tiersList = model.WheelAnchors();
-    look->matList = RivalPaints();
-
-    manager.enemyCarTransform = rival;
-    manager._enemyEventEnemy = look;
-}
-
 void AddSigns(Ref<merge::EnemyEventManagerB> manager, SceneObject& lane) {
     SceneObject& signs = Screen(manager->Object(), "RoadSigns", main_layout::order::RoadSigns);
 
-    const Ref<RoadSign> rivals = AddSign(signs, "RivalSign", {216, 110}, manager->enemyCarTransform);
+    const Ref<RoadSign> rivals = AddSign(signs, "RivalSign", kRivalSignSize, manager->enemyCarTransform);
     rivals->isWanted = [manager] {
         const float z = manager->enemyCarTransform->Position().z;
         return !manager->isInGarage && z < kSignFromZ && z > kSignUntilZ;
@@ -97,15 +68,39 @@ void AddSigns(Ref<merge::EnemyEventManagerB> manager, SceneObject& lane) {
 
 }  // namespace
 
+Ref<merge::EventEnemy> MakeRival(SceneObject& rival) {
+    rival.Add<RivalSize>();
+    const CarModel& model = rival.Add<CarRig>()->Model();
+    const auto look = rival.Add<merge::EventEnemy>();
+    look->bodyList = model.bodies;
+    look->tiersList = model.WheelAnchors();
+    look->matList = RivalPaints();
+    return look;
+}
+
+Ref<merge::EnemyRank> AddRivalRank(SceneObject& sign) {
+    const auto people = Configs::Load<Velloc::FakeLeaderboard::LeaderBoardData>("LeaderBoardData");
+    const auto rank = sign.Add<merge::EnemyRank>();
+    for (const auto& name : Split(people->usernamesText, '\n')) rank->randomName.emplace_back(name);
+    rank->randomCountry = people->countries;
+
+    rank->countryImage = Picture(sign, "Flag", {.x = -76, .y = 32, .width = 54, .height = 38}, "flags/flag_0");
+    rank->nameTxt =
+        Label(sign, "Name", {.x = 34, .y = 32, .width = 148, .height = 46}, {.size = 38, .align = anchor::Left});
+    rank->rankTxt = AddRankPill(sign, kWhite);
+    return rank;
+}
+
 void AddOvertakes(SceneObject& parent, Ref<merge::CarControl> car, SceneObject& lane) {
     SceneObject& overtakes = parent.AddChild("Overtakes");
     const auto manager = overtakes.Add<merge::EnemyEventManagerB>();
     manager->carControl = car;
-    manager->zPos = kPassedZ;
-    for (const float x : kLaneXs) manager->spawnPoints.emplace_back(overtakes.AddChild("Spawn", {x, 0, kSpawnZ}));
+    manager->zPos = kRivalPassedZ;
+    for (const float x : kLaneXs) manager->spawnPoints.emplace_back(overtakes.AddChild("Spawn", {x, 0, kRivalSpawnZ}));
     // It is caught quickly, lingers where its name can be read, and is then left behind.
     manager->animCurves = {{{0, 0}, {0.32f, 0.79f}, {0.78f, 0.86f}, {1, 1}}};
-    AddRival(*manager, overtakes);
+    manager->enemyCarTransform = overtakes.AddChild("Rival", kForward * kRivalPassedZ);
+    manager->_enemyEventEnemy = MakeRival(*manager->enemyCarTransform);
     AddSigns(manager, lane);
 }
 
