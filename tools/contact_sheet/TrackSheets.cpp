@@ -26,7 +26,7 @@ void DrawTracks(ContactSheet& sheet, int city) {
         Scenes::Load("Track");
         ContactSheet::Run(0.4f);
 
-        const race::SpawnedTrack& spawned = track->Track();
+        const race::SpawnedTrack spawned = track->Track();
         for (int view = 0; view < kViews; ++view) {
             const double percent = std::lerp(0.012, 0.94, static_cast<double>(view) / (kViews - 1));
             const SplineSample car = spawned.spline->Evaluate(percent);

@@ -1,5 +1,6 @@
 #include "race/hazards/BoostersController.h"
 
+#include "engine/physics/Collider.h"
 #include "race/car/RaceCarController.h"
 #include "race/flow/RaceController.h"
 #include "race/hazards/BoosterParentView.h"
@@ -29,6 +30,7 @@ void BoostersController::OnCreate() {
 }
 
 void BoostersController::OnStart() {
+    for (const Ref<RaceCarController>& car : *RaceController::Cars) _carsByColliders[car->carCollider] = car;
     if (TrackController::CurrentTrackData->isLegacy) SpawnWholeMapPads();
 }
 
@@ -52,6 +54,7 @@ void BoostersController::SpawnSegmentPads(const SpawnedTrack& track) {
         track.Place(*pad->transformCached, element, TrackController::TrackRadius);
         Register(*pad, config);
     }
+    InitializePads();
 }
 
 void BoostersController::SpawnWholeMapPads() {
@@ -61,21 +64,29 @@ void BoostersController::SpawnWholeMapPads() {
         if (spawn.isFlipped) _flippedViews.insert(pad);
         Register(*pad, spawn.config);
     }
+    InitializePads();
 }
 
 void BoostersController::Register(BoosterView& pad, std::shared_ptr<const BoosterConfig> config) {
-    if (const auto arrows = _boostersMaterials.find(config->type); arrows != _boostersMaterials.end())
-        pad.Initialize(arrows->second);
-    pad.OnInteraction.Add(this, &BoostersController::OnPadContact);
+    _boostsOnTrack.emplace_back(pad);
     _configsByViews[pad] = std::move(config);
 
     if (const auto* group = dynamic_cast<BoosterParentView*>(&pad))
         for (const BoosterChildData& child : group->childViews) Register(*child.view, child.config);
 }
 
+void BoostersController::InitializePads() {
+    for (const Ref<BoosterView>& pad : _boostsOnTrack) {
+        const auto arrows = _boostersMaterials.find(_configsByViews.at(pad)->type);
+        if (arrows != _boostersMaterials.end()) pad->Initialize(arrows->second);
+        pad->OnInteraction.Add(this, &BoostersController::OnPadContact);
+    }
+}
+
 void BoostersController::OnPadContact(BoosterView& pad, Collider& other) {
-    const Ref<RaceCarController> car = CarOf(other);
-    if (!car || car->IsAirborne()) return;
+    const auto owner = _carsByColliders.find(other);
+    if (owner == _carsByColliders.end() || owner->second->IsAirborne()) return;
+    const Ref<RaceCarController> car = owner->second;
 
     if (const EffectPtr running = FirstEffectOn(car)) {
         if (running->config->duration - running->remainingTime < _config->boosterMinimumDuration) return;

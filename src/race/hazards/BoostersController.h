@@ -40,6 +40,7 @@ private:
     void SpawnSegmentPads(const SpawnedTrack& track);
     void SpawnWholeMapPads();
     void Register(BoosterView& pad, std::shared_ptr<const BoosterConfig> config);
+    void InitializePads();
     void OnPadContact(BoosterView& pad, Collider& other);
 
     void OnOfferClosed(bool nosUsed);
@@ -51,7 +52,9 @@ private:
     void Begin(EffectPtr effect);
     void End(EffectPtr effect);
 
+    std::vector<Ref<BoosterView>> _boostsOnTrack;
     std::map<EBoosterType, MaterialPtr> _boostersMaterials;
+    std::map<Ref<Collider>, Ref<RaceCarController>> _carsByColliders;
     std::map<Ref<BoosterView>, std::shared_ptr<const BoosterConfig>> _configsByViews;
     /// The pads that push to the right.
     std::set<Ref<BoosterView>> _flippedViews;

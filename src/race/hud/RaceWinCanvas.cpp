@@ -133,8 +133,12 @@ int RaceWinCanvas::CalculatePrizeMoney() const {
                       .third = remote.raceRewardsThirdMultipler});
 }
 
+void RaceWinCanvas::OnCreate() {
+    _dataManager = core::DataManager::Instance();
+}
+
 void RaceWinCanvas::OnEnable() {
-    core::DataManager::Instance().ObservableMoney.SubscribeOnce(this, &RaceWinCanvas::ObserverLoadMoney);
+    _dataManager->ObservableMoney.SubscribeOnce(this, &RaceWinCanvas::ObserverLoadMoney);
 }
 
 void RaceWinCanvas::OnStart() {

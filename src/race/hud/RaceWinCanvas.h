@@ -5,6 +5,7 @@
 #include "race/flow/RaceCarProfile.h"
 
 namespace core {
+class DataManager;
 class WinLoseEnemyDataHolder;
 struct IntListSO;
 struct Money;
@@ -76,6 +77,7 @@ public:
     int CalculatePrizeMoney() const;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
 
@@ -84,6 +86,7 @@ private:
     Routine ShowCups();
     void CloseWinCanvas();
 
+    Ref<core::DataManager> _dataManager;
     bool isInteractable = true;
     std::int64_t coin = 0;
 };

@@ -63,7 +63,7 @@ void EnvironmentController::DisplayCustomPiecesForElements(const std::vector<Ref
 void EnvironmentController::OnCreate() {
     _config->Initialize();
     _blur.emplace(_config);
-    for (const Ref<SceneObject>& prop : _environmentProps) _blur->Add(*prop);
+    _blur->InitializeProps(_environmentProps);
     _blur->InitilaizeMaterials();
 
     TrackController::OnTrackSpawned.Add(this, &EnvironmentController::InitializeEnvironmentForTrack);
@@ -124,9 +124,11 @@ void EnvironmentController::SpawnEnvironmentPieces(int seed) {
 }
 
 void EnvironmentController::SpawnProps() {
+    std::vector<Ref<SceneObject>> props;
     for (const Ref<EnvironmentElementView>& element : _environmentElements)
         for (const Ref<Drawable>& renderer : element->Object().GetAllInChildren<Drawable>())
-            _blur->Add(renderer->Object());
+            props.emplace_back(renderer->Object());
+    _blur->InitializeProps(props);
 }
 
 void EnvironmentController::ReplaceRoadMaterials(const SpawnedTrack& track) {

@@ -2,11 +2,13 @@
 
 namespace race {
 
-void PropBlur::Add(SceneObject& prop) {
-    SceneObject& second = prop.Copy();
-    prop.Copy();
-    AddDouble(prop, /*isReversed=*/true);
-    AddDouble(second, /*isReversed=*/false);
+void PropBlur::InitializeProps(const std::vector<Ref<SceneObject>>& props) {
+    for (const Ref<SceneObject>& prop : props) {
+        SceneObject& second = prop->Copy();
+        prop->Copy();
+        AddDouble(*prop, /*isReversed=*/true);
+        AddDouble(second, /*isReversed=*/false);
+    }
 }
 
 void PropBlur::AddDouble(SceneObject& object, bool isReversed) {
@@ -18,19 +20,18 @@ void PropBlur::AddDouble(SceneObject& object, bool isReversed) {
             blur->SetColor(color, original->GetColor(color));
         blur->SetTexture(shader::kBaseMap, original->GetTexture(shader::kBaseMap));
         if (isReversed) blur->SetInt(shader::kIsReversed, 1);
+        propBlurMaterials.push_back(blur);
+        environmentsByMaterials[blur] = object;
     }
     renderer->SetSharedMaterials(materials);
     object.SetActive(false);
-    _doubles.push_back({object, std::move(materials)});
 }
 
 void PropBlur::InitilaizeMaterials() {
-    for (const Double& prop : _doubles) {
-        for (const MaterialPtr& material : prop.materials) {
-            material->SetFloat(shader::kBlurSize, _config->blurSize);
-            material->SetFloat(shader::kBlurLerp, _config->blurLerp);
-            material->SetFloat(shader::kBlurIntensity, _config->blurIntensity);
-        }
+    for (const MaterialPtr& material : propBlurMaterials) {
+        material->SetFloat(shader::kBlurSize, _config->blurSize);
+        material->SetFloat(shader::kBlurLerp, _config->blurLerp);
+        material->SetFloat(shader::kBlurIntensity, _config->blurIntensity);
     }
 }
 
@@ -38,15 +39,13 @@ void PropBlur::Update(float velocityNormalized, Vec3 cameraPosition) {
     const float speedGain = Clamp01(_config->blurGainForNormalizedVelocity.Evaluate(velocityNormalized));
     const float flicker = PerlinNoise(0, static_cast<float>(Time::Now())) * _config->perlinNoiseMultiplier + 1;
 
-    for (const Double& prop : _doubles) {
-        const Vec3 fromCamera = prop.object->Position() - cameraPosition;
+    for (const auto& [material, prop] : environmentsByMaterials) {
+        const Vec3 fromCamera = prop->Position() - cameraPosition;
         const float amount = GetBlurAmountPerProp(speedGain, glm::length(fromCamera));
-        prop.object->SetActive(amount > 0);
+        prop->SetActive(amount > 0);
         if (amount <= 0) continue;
-        for (const MaterialPtr& material : prop.materials) {
-            material->SetFloat(shader::kDisplacementSize, amount * flicker);
-            material->SetVector(shader::kDisplacementDirection, Vec4(Normalized(fromCamera), 0));
-        }
+        material->SetFloat(shader::kDisplacementSize, amount * flicker);
+        material->SetVector(shader::kDisplacementDirection, Vec4(Normalized(fromCamera), 0));
     }
 }
 

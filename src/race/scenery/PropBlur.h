@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "race/scenery/EnvironmentsConfig.h"
 
 namespace race {
@@ -10,8 +12,8 @@ class PropBlur {
 public:
     explicit PropBlur(std::shared_ptr<const EnvironmentsConfig> config) : _config(std::move(config)) {}
 
-    /// The object becomes one of the doubles, and a copy of it takes over its look.
-    void Add(SceneObject& prop);
+    /// Each object becomes one of its doubles, and a copy of it takes over its look.
+    void InitializeProps(const std::vector<Ref<SceneObject>>& props);
     /// Gives the doubles made so far the configuration's blur values, in place of those of its material.
     void InitilaizeMaterials();
 
@@ -19,16 +21,13 @@ public:
     void Update(float velocityNormalized, Vec3 cameraPosition);
 
 private:
-    struct Double {
-        Ref<SceneObject> object;
-        std::vector<MaterialPtr> materials;
-    };
-
     void AddDouble(SceneObject& object, bool isReversed);
     float GetBlurAmountPerProp(float speedGain, float distanceFromCamera) const;
 
     std::shared_ptr<const EnvironmentsConfig> _config;
-    std::vector<Double> _doubles;
+    std::vector<MaterialPtr> propBlurMaterials;
+    /// The double that wears each of them.
+    std::map<MaterialPtr, Ref<SceneObject>> environmentsByMaterials;
 };
 
 }  // namespace race

@@ -27,20 +27,20 @@ void TrackController::OnCreate() {
     TrackRadius = _tracksConfig->trackRadius;
     ChooseTrack();
 
-    if (_track.config->isLegacy) {
+    if (CurrentTrackData->isLegacy) {
         LoadWholeMap();
     } else {
         SpawnSegments();
         BuildRaceSpline();
         AdjustRunOut();
-        for (const Ref<TrackSegmentView>& segment : _track.segmentViews) segment->RebuildMeshes();
+        for (const Ref<TrackSegmentView>& segment : _segmentViews) segment->RebuildMeshes();
         SpawnDecorations();
     }
-    TrackLength = _track.spline->Length();
+    TrackLength = _splineComputer->Length();
 
-    RenderSettings::Current().fog = _track.config->isFogActive;
-    RenderSettings::Current().skybox = _track.config->levelSkybox;
-    OnTrackSpawned.Raise(_track);
+    RenderSettings::Current().fog = CurrentTrackData->isFogActive;
+    RenderSettings::Current().skybox = CurrentTrackData->levelSkybox;
+    OnTrackSpawned.Raise(Track());
 }
 
 void TrackController::OnStart() {
@@ -51,30 +51,30 @@ void TrackController::ChooseTrack() {
     const int raceId = _overrideTrackId == -1 ? *RaceInitializerNorvale::RaceLevel : _overrideTrackId;
     TrackIndex = raceId;
     TrackIndexInCycle = _tracksConfig->LevelIndex(raceId);
-    CurrentTrackData = _track.config = _tracksConfig->GetTrackForRaceId(raceId);
+    CurrentTrackData = _tracksConfig->GetTrackForRaceId(raceId);
 }
 
 void TrackController::LoadWholeMap() {
-    _track.trackObject = Resources<Template<>>::Load("Maps/" + _track.config->levelId).Instantiate();
-    _track.spline = _track.trackObject->GetInChildren<Spline>();
-    if (!_track.spline) throw Error("The map \"{}\" has no spline", _track.config->levelId);
+    trackObject = Resources<Template<>>::Load("Maps/" + CurrentTrackData->levelId).Instantiate();
+    _splineComputer = trackObject->GetInChildren<Spline>();
+    if (!_splineComputer) throw Error("The map \"{}\" has no spline", CurrentTrackData->levelId);
 }
 
 void TrackController::SpawnSegments() {
     const Ref<TrackView> view = _tracksConfig->trackTemplate.Instantiate();
-    _track.trackObject = view->Object();
-    _track.spline = view->spline;
+    trackObject = view->Object();
+    _splineComputer = view->spline;
 
-    for (const TrackSegmentData& data : _track.config->trackSegmentData) {
+    for (const TrackSegmentData& data : CurrentTrackData->trackSegmentData) {
         const auto config = _tracksConfig->GetSegmentConfigById(data.id);
         if (!config) throw Error("There is no track segment with the id \"{}\"", data.id);
-        const Ref<TrackSegmentView> segment = config->segmentTemplate.Instantiate({}, {}, _track.trackObject);
+        const Ref<TrackSegmentView> segment = config->segmentTemplate.Instantiate({}, {}, trackObject);
         segment->isFlippedHorizontally = data.isFlippedHorizontally;
         segment->endTilted = data.endTilted;
-        _track.segmentViews.push_back(segment);
+        _segmentViews.push_back(segment);
         segmentViewsByConfigs[segment] = config;
     }
-    TrackUtility::ConnectSegments(SceneObject::Create("Rotator"), _track.segmentViews, _tracksConfig->segmentConfigs,
+    TrackUtility::ConnectSegments(SceneObject::Create("Rotator"), _segmentViews, _tracksConfig->segmentConfigs,
                                   _tracksConfig->tiltingAmount);
 
     for (const auto& [segment, config] : segmentViewsByConfigs) {
@@ -85,33 +85,34 @@ void TrackController::SpawnSegments() {
 }
 
 void TrackController::BuildRaceSpline() {
-    std::vector<SplinePoint> points = TrackUtility::GetSplinePositions(_track.segmentViews);
-    const bool isLoop = _track.config->isLoop;
+    std::vector<SplinePoint> points = TrackUtility::GetSplinePositions(_segmentViews);
+    const bool isLoop = CurrentTrackData->isLoop;
     if (isLoop && glm::distance(At(points, 0).position, points.back().position) < kLoopTolerance) points.pop_back();
-    _track.spline->SetPoints(points);
-    _track.spline->SetClosed(isLoop);
+    _splineComputer->SetPoints(points);
+    _splineComputer->SetClosed(isLoop);
 }
 
 void TrackController::AdjustRunOut() {
-    const Spline& race = *_track.spline;
-    const Vec3 finish = race.Evaluate(_track.config->raceNormalizedDistance).position;
+    const Spline& race = *_splineComputer;
+    const Vec3 finish = race.Evaluate(CurrentTrackData->raceNormalizedDistance).position;
     const Vec3 end = race.Evaluate(race.PointPercent(race.PointCount() - 1)).position;
     const Vec3 shift = (glm::distance(finish, end) - kRunOut) * Normalized(finish - end);
 
-    Spline& last = *At(_track.segmentViews, Count(_track.segmentViews) - 1)->spline;
+    Spline& last = *At(_segmentViews, Count(_segmentViews) - 1)->spline;
     last.SetPointPosition(1, last.Point(1).position + shift);
 }
 
 Routine TrackController::SpawnDecorations() {
     co_await RealTime(200ms);
-    for (const TrackElementSpawnData& element : _track.Elements()) {
+    const SpawnedTrack track = Track();
+    for (const TrackElementSpawnData& element : track.Elements()) {
         const auto config = FindById(_tracksConfig->decorConfigs, element.id);
         if (!config) continue;
 
-        const TrackSegmentView& segment = _track.SegmentOf(element);
+        const TrackSegmentView& segment = track.SegmentOf(element);
         const auto theme = *EnvironmentController::CurrentEnvironment;
         if (!theme) throw Error("The decoration \"{}\" has no theme to take its material from", element.id);
-        const Ref<TrackSplineDecorView> decor = config->decorTemplate.Instantiate(_track.trackObject);
+        const Ref<TrackSplineDecorView> decor = config->decorTemplate.Instantiate(trackObject);
         decor->OverrideMaterial(theme->GetCustomMaterial(element.id));
         decor->Follow(*segment.spline, segment.isFlippedHorizontally, *config, element.normalizedSidePosition,
                       _tracksConfig->trackRadiusForDecors);

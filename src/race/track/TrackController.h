@@ -27,7 +27,7 @@ public:
     /// The race whose track is built, whatever the progression; -1 for none.
     int _overrideTrackId = -1;
 
-    const SpawnedTrack& Track() const { return _track; }
+    SpawnedTrack Track() const { return {trackObject, _splineComputer, _segmentViews, CurrentTrackData}; }
 
 protected:
     int ExecutionOrder() const override { return 1; }
@@ -43,7 +43,10 @@ private:
     Routine SpawnDecorations();
     Routine HideTransition();
 
-    SpawnedTrack _track;
+    Ref<SceneObject> trackObject;
+    /// The race spline.
+    Ref<Spline> _splineComputer;
+    TrackSegments _segmentViews;
     std::map<Ref<TrackSegmentView>, std::shared_ptr<TrackSegmentConfig>> segmentViewsByConfigs;
 };
 

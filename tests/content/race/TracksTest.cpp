@@ -24,7 +24,7 @@ protected:
         Wait(0.4);
     }
 
-    const race::SpawnedTrack& Track() const { return _controller->Track(); }
+    race::SpawnedTrack Track() const { return _controller->Track(); }
 
     /// Of the race spline, `step` apart, with both ends left out.
     std::vector<SplineSample> Samples(float step) const {

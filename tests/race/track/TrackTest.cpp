@@ -96,17 +96,22 @@ protected:
         scenery->blurMaterial = Material::Create({.shading = Shading::Blur});
     }
 
-    const SpawnedTrack& Load(int race = 0) {
+    SpawnedTrack Load(int race = 0) {
         RaceInitializerNorvale::RaceLevel = race;
         Scenes::Define("Race", [this] {
             _controller = SceneObject::Create("TrackController").Add<TrackController>();
             _controller->_tracksConfig = tracks;
-            SceneObject::Create("Scenery").Add<EnvironmentController>()->_config = scenery;
+            const auto dresser = SceneObject::Create("Scenery").Add<EnvironmentController>();
+            dresser->_config = scenery;
+            if (sceneProp) dresser->_environmentProps = {sceneProp.Instantiate(SceneObject::Create("Own"))->Object()};
         });
         Scenes::Load("Race");
         Wait(0.3);
         return _controller->Track();
     }
+
+    /// A prop that the scene brings itself.
+    Template<EnvironmentPieceView> sceneProp;
 
     /// What each scenery element shows.
     static std::vector<std::string> Shown() {
@@ -240,7 +245,7 @@ TEST_F(TrackTest, BlurDoublesShowOnlyNearAFastCar) {
     scenery->blurGainForDistanceFromCamera = {{0, 1}, {1, 0}};
     SceneObject& holder = SceneObject::Create("Holder");
     PropBlur blur(scenery);
-    blur.Add(Piece("Red", "House").Instantiate(holder)->Object());
+    blur.InitializeProps({Piece("Red", "House").Instantiate(holder)->Object()});
     const auto showing = [&](float speed, float distance) {
         blur.Update(speed, {0, 0, -distance});
         return holder.GetAllInChildren<MeshRenderer>();
@@ -257,6 +262,21 @@ TEST_F(TrackTest, BlurDoublesShowOnlyNearAFastCar) {
         EXPECT_EQ(material.GetFloat(shader::kIsReversed), 1 - i);
         EXPECT_EQ(material.GetColor(shader::kBaseColor), Color::Hex(0x123456));
     }
+}
+
+TEST_F(TrackTest, APropOfTheScenesOwnIsDoubledOnceWithTheConfiguredBlur) {
+    track->trackSegmentData.assign(2, {"Straight"});
+    track->elementSpawnData = {{"House", 0, 0.5f, 1}};
+    scenery->blurSize = 3;
+    sceneProp = Piece("Statue", "Statue");
+    Load();
+
+    const SceneObject& holder = *Scenes::Find<EnvironmentController>()->_environmentProps.at(0)->Parent();
+    std::vector<float> blurSizes;
+    for (const auto& look : holder.GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+        if (!look->Object().IsActiveSelf()) blurSizes.push_back(look->SharedMaterial()->GetFloat(shader::kBlurSize));
+    EXPECT_EQ(holder.ChildCount(), 3);
+    EXPECT_THAT(blurSizes, ElementsAre(3, 3));
 }
 
 TEST(TrackLayout, ReadsASegmentWithItsElementsAndGroups) {

@@ -59,8 +59,8 @@ void AddBoosterEffect(RaceCarController& car, std::string name, EBoosterType typ
                       const ParticleSettings& settings) {
     SceneObject& object = car.view->transformCached->AddChild(std::move(name), right);
     object.AddChild("Twin", {-2 * right.x, 0, 0}).Add<ParticleSystem>(settings);
+    object.Add<ParticleSystem>(settings);
     const auto view = object.Add<BoosterCarVFXView>();
-    view->_particleSystem = object.Add<ParticleSystem>(settings);
     view->_car = car;
     view->_type = type;
 }
