@@ -8,11 +8,9 @@ void DynamicObstacleView::SetResting(bool isResting) {
 }
 
 void DynamicObstacleView::OnTriggerEnter(Collider& other) {
-    if (_isHit) return;
-    OnTriggerEnterEvent.Raise(*this, other, [this] {
-        _isHit = true;
-        CollisionCallback();
-    });
+    // Cars are triggers too, and would go on reporting an obstacle that is loose.
+    if (!colliderCached->isTrigger) return;
+    OnTriggerEnterEvent.Raise(*this, other, [this] { CollisionCallback(); });
 }
 
 void DynamicObstacleView::OnDestroy() {

@@ -16,6 +16,7 @@ public:
     Event<DynamicObstacleView&, Collider&, const Callback&> OnTriggerEnterEvent;
     Event<DynamicObstacleView&, const Callback&> OnDestroyEvent;
 
+    /// At first, the one on this object.
     Ref<Rigidbody> rigidbodyCached;
     Ref<Collider> colliderCached;
 
@@ -27,11 +28,9 @@ protected:
     virtual void DestroyCallback() {}
 
 private:
+    void OnAdded() override { rigidbodyCached = Object().Get<Rigidbody>(); }
     void OnTriggerEnter(Collider& other) override;
     void OnDestroy() override;
-
-    /// Cars are triggers too, and would go on reporting a solid obstacle.
-    bool _isHit = false;
 };
 
 }  // namespace race

@@ -58,8 +58,8 @@ void DynamicObstaclesController::Register(DynamicObstacleView& obstacle,
 void DynamicObstaclesController::RegisterChildren(DynamicObstaclesParentView& group) {
     for (const DynamicObstaclesChildData& child : group.childObstacles) {
         Register(*child.view, child.config);
-        child.view->OnTriggerEnterEvent.Add(group, [&group](DynamicObstacleView&, Collider& other, const Callback&) {
-            if (CarOf(other)) group.ReleaseChildren();
+        child.view->OnTriggerEnterEvent.Add(this, [this, group = Ref(&group)](auto& touched, Collider& other, auto&) {
+            if (group) ReleaseChildren(*group, touched, other);
         });
     }
 }
@@ -82,6 +82,19 @@ void DynamicObstaclesController::OnObstacleContact(DynamicObstacleView& obstacle
                                              _config->frequencyOfCameraShake, _config->durationOfCameraShake);
     OnCarHit.Raise(*car, obstacle);
     onSuccessfulCollision();
+}
+
+void DynamicObstaclesController::ReleaseChildren(DynamicObstaclesParentView& group, const DynamicObstacleView& touched,
+                                                 Collider& other) const {
+    const Ref<RaceCarController> car = CarOf(other);
+    if (!car || !std::exchange(group.childrenKinematic, false)) return;
+
+    for (const DynamicObstaclesChildData& child : group.childObstacles) {
+        if (child.view.Get() == &touched) continue;
+        child.view->SetResting(false);
+        // A car is no solid body, so nothing else would shove these out of its way and the camera's.
+        Push(*car, *child.view);
+    }
 }
 
 void DynamicObstaclesController::OnObstacleDestroyed(DynamicObstacleView& obstacle, const Callback& onDestroy) {

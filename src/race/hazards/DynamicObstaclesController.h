@@ -42,6 +42,7 @@ private:
     void RegisterChildren(DynamicObstaclesParentView& group);
 
     void OnObstacleContact(DynamicObstacleView& obstacle, Collider& other, const Callback& onSuccessfulCollision);
+    void ReleaseChildren(DynamicObstaclesParentView& group, const DynamicObstacleView& touched, Collider& other) const;
     void OnObstacleDestroyed(DynamicObstacleView& obstacle, const Callback& onDestroy);
     void AddSlowdown(RaceCarController& car, DynamicObstacleView& obstacle, float mass);
     void Push(const RaceCarController& car, DynamicObstacleView& obstacle) const;

@@ -2,11 +2,6 @@
 
 namespace race {
 
-void DynamicObstaclesParentView::ReleaseChildren() {
-    if (!std::exchange(childrenKinematic, false)) return;
-    for (const DynamicObstaclesChildData& child : childObstacles) child.view->SetResting(false);
-}
-
 void DynamicObstaclesParentView::OnCreate() {
     if (selfKinematic) SetResting(true);
     if (childrenKinematic)

@@ -20,8 +20,6 @@ public:
     bool childrenKinematic = false;
     bool selfKinematic = false;
 
-    void ReleaseChildren();
-
 private:
     void OnCreate() override;
     void OnStart() override;

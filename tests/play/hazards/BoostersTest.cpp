@@ -66,6 +66,28 @@ TEST_F(Boosters, ACarThatStaysOnAPadHasItsEffectRenewed) {
                                      "-BoosterDecelerate", "+BoosterDecelerate"));
 }
 
+TEST_F(Boosters, ACarInTheAirMissesAPad) {
+    segmentWithElements = "Jump";
+    Open({Element("BoosterDecelerate", 0, 15)});
+    GoAndListen();
+    int contacts = 0;
+    All<BoosterView>().at(0)->OnInteraction.Add([&](BoosterView&, Collider&) { contacts += Player().IsAirborne(); });
+    Hold();
+    FloorIt(Player());
+    RunTo(kElementDistance + 60);
+    EXPECT_GT(contacts, 0);
+    EXPECT_THAT(effects, IsEmpty());
+}
+
+TEST_F(Boosters, APadOfNoTypeOnlyEndsTheRunningEffect) {
+    Open({Element("BoosterAccelerate"), Element("BoosterDecelerate", 0, 50)});
+    Configs::Load<BoosterConfig>("BoosterDecelerate")->type = EBoosterType::None;
+    GoAndListen();
+    Hold();
+    RunTo(kElementDistance + 60);
+    EXPECT_THAT(effects, ElementsAre("+BoosterAccelerate", "-BoosterAccelerate"));
+}
+
 TEST_F(Boosters, SidePadsPushTheWayTheyAreNamed) {
     for (const auto& [id, sign] : {std::pair{"BoosterSideLeft", -1.0f}, {"BoosterSideRight", 1.0f}}) {
         Open({Element(id)});

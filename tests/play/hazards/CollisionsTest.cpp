@@ -78,6 +78,23 @@ TEST_F(Collisions, ASideCrashPushesTheCarsApartAndTakesTheirSteeringForAWhile) {
     EXPECT_EQ(crashes.size(), 1);
 }
 
+TEST_F(Collisions, TheFirstCarRicochetsOffOneThatDoesNotGiveWay) {
+    config->deflectionOnHitCarOnSideCrash = 0;
+    config->playerDeflectionMultiplierOnHitter = 1;
+    config->neededMinDeltaSizePositionPercent = 1e-6f;
+    SideSwipe(200);
+    const auto pushInAFrame = [&](float ricochet) {
+        config->ricochetCrashDeflectionMultiplier = ricochet;
+        const float before = crashes[0].first->SidePositionTarget();
+        Step();
+        return std::abs(crashes[0].first->SidePositionTarget() - before);
+    };
+    EXPECT_EQ(pushInAFrame(0), 0);
+    const float plain = pushInAFrame(1);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(pushInAFrame(3), 2 * plain);
+}
+
 TEST_F(Collisions, ALongFrameAtTheEndOfACoolDownPullsNobodyBack) {
     config->collisionCooldownBetweenSameCars = 0.1f;
     SideSwipe(200);

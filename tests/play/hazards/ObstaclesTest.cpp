@@ -49,6 +49,7 @@ TEST_F(Obstacles, FlyOffAheadAndCostTheCarTheirShareOfItsSpeed) {
 TEST_F(Obstacles, ATouchOnOneCrateKnocksTheWholeStackLooseButLeavesItsMat) {
     Ram("CrateStack", 0.4f);
     const Ref<DynamicObstaclesParentView> stack = All<DynamicObstaclesParentView>().at(0);
+    EXPECT_EQ(hits, 1);
     EXPECT_FALSE(stack->childrenKinematic);
     for (const auto& crate : stack->childObstacles) {
         EXPECT_FALSE(crate.view->rigidbodyCached->isKinematic);
@@ -60,11 +61,9 @@ TEST_F(Obstacles, ATouchOnOneCrateKnocksTheWholeStackLooseButLeavesItsMat) {
     const Ref<SceneObject> mat = hitSquarely->visuals;
     Wait(0.5);
     EXPECT_GT(glm::distance(hitSquarely->Object().Position(), mat->Position()), 20);
+    EXPECT_EQ(hits, 2) << "the group's own crate, and the first of the others";
     for (const auto& crate : hitSquarely->childObstacles)
-        if (crate.view->Object().Find("Reach")) {
-            EXPECT_GT(Player().Object().InverseTransformPoint(crate.view->Object().Position()).z, 0)
-                << "an upper crate";
-        }
+        EXPECT_GT(Player().Object().InverseTransformPoint(crate.view->Object().Position()).z, 0) << "left behind";
     hitSquarely->Object().Destroy();
     Wait(1);
     EXPECT_FALSE(mat);

@@ -25,6 +25,7 @@ protected:
         Start(saved);
         race::TrackConfig& track = *engine::Configs::Load<race::TracksConfig>("TracksConfig")->tracks.front();
         track.trackSegmentData.assign(5, {"Straight"});
+        track.trackSegmentData[1] = {segmentWithElements};
         track.trackSegmentData.push_back({"Finish"});
         track.elementSpawnData = std::move(elements);
         track.raceNormalizedDistance = 0.9f;
@@ -60,4 +61,7 @@ protected:
         return engine::Scenes::FindAll<T>();
     }
     static race::SteeringController& Steering() { return *All<race::SteeringController>().at(0); }
+
+    /// The kind of road piece that the elements stand on.
+    std::string segmentWithElements = "Straight";
 };

@@ -62,9 +62,9 @@ void DefineArrows(const std::string& name, Pad pad) {
 template <class View = DynamicObstacleView>
 Ref<View> MakeObstacle(SceneObject& root, MeshPtr mesh, Vec3 size, Vec3 tumble) {
     root.Add<MeshRenderer>(std::move(mesh));
+    root.Add<Rigidbody>();
     const Ref<View> view = root.Add<View>();
     view->colliderCached = root.Add<BoxCollider>(size, kUp * (size.y / 2));
-    view->rigidbodyCached = root.Add<Rigidbody>();
     // Earth's gravity would look like the moon's beside cars this fast.
     view->rigidbodyCached->gravityScale = 3;
     view->rigidbodyCached->angularVelocity = tumble;
@@ -86,15 +86,6 @@ Ref<DynamicObstacleView> BuildCrate(SceneObject& root) {
 
 Shape StackMat() {
     return Patch(RectangleOutline({}, {3.5f * kCrateSize.x, 1.6f * kCrateSize.z})).Paint(Color::Hex(0x7a5a38));
-}
-
-/// Lets a car hit a crate above its roof. Left standing, that crate would meet the camera instead.
-void AddReach(SceneObject& crate) {
-    constexpr Vec3 kSize{3 * kCrateSize.x, 1, kCrateSize.z};
-    SceneObject& reach = crate.AddChild("Reach");
-    reach.SetPosition(crate.Parent()->Position());
-    reach.SetRotation(crate.Parent()->Rotation());
-    reach.Add<BoxCollider>(kSize, kUp * (kSize.y / 2))->isTrigger = true;
 }
 
 /// A pyramid of six. The group itself is the middle crate at the bottom, and a car is too wide to hit only that.
@@ -119,7 +110,6 @@ Ref<DynamicObstacleView> BuildCrateStack(SceneObject& root) {
         SceneObject& object = root.AddChild("Crate", {crate.column * kPitch.x, crate.row * kPitch.y, 0});
         object.Rotate({0, crate.yaw, 0});
         stack->childObstacles.push_back({MakeObstacle(object, furniture::Crate(), kCrateSize, crate.tumble), config});
-        if (crate.row > 0) AddReach(object);
     }
     return stack;
 }
