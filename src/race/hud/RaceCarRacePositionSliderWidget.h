@@ -5,7 +5,7 @@
 
 namespace race {
 
-/// A slider that shows how far along the track one car is.
+/// A slider that shows how far one car has come: along an open track, or through all the laps of a loop.
 class RaceCarRacePositionSliderWidget : public Component {
 public:
     /// An index into `RaceController::Cars`.

@@ -125,6 +125,20 @@ TEST_F(RaceScreens, PositionsAndTheCrownFollowTheRunningOrder) {
     EXPECT_LT(glm::distance(crown.Position(), CarAt(1).Object().Position()), 0.1f);
 }
 
+TEST_F(RaceScreens, RivalsDotsShowEitherSideOfThePlayersInRunningOrder) {
+    Open();
+    Go();
+    Put(Player(), 500, 0);
+    Put(CarAt(1), 490, -1);
+    Put(CarAt(2), 510, -1);
+    Put(CarAt(3), 520, -1);
+    Step(2);
+    const auto dot = [](int car) { return CenterOf(fmt::format("RaceProgress/Car{}/Marker", car)).x; };
+    EXPECT_LT(dot(1), dot(0) - 40);
+    EXPECT_GT(dot(2), dot(0) + 40);
+    EXPECT_GT(dot(3), dot(2) + 20);
+}
+
 TEST_F(RaceScreens, AWinShowsCupsAndPaysOnce) {
     Open();
     Finish({0});

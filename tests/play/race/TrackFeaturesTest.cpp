@@ -2,9 +2,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Slider.h"
 #include "play/race/RaceTest.h"
 #include "race/hazards/BoosterView.h"
 #include "race/hazards/DynamicObstaclesParentView.h"
+#include "race/hud/RaceFinishLine.h"
+#include "race/hud/RaceLoopGateView.h"
 #include "race/scenery/EnvironmentController.h"
 #include "race/track/TrackController.h"
 
@@ -13,6 +16,7 @@ namespace {
 
 using TrackFeatures = RaceTest;
 
+constexpr int kLoopRace = 2;
 constexpr int kHillyRace = 11;
 constexpr int kWholeMapRace = 17;
 constexpr int kRacesInCycle = 20;
@@ -54,6 +58,26 @@ TEST_F(TrackFeatures, TheWholeMapsPadsAndObstaclesLieOnItsRoadInLaterCyclesToo) 
         ASSERT_TRUE(road) << object->Name();
         EXPECT_NEAR(road->distance, 1.1, 0.08) << object->Name();
         EXPECT_LT(Angle(road->normal, object->Up()), 2) << object->Name();
+    }
+}
+
+TEST_F(TrackFeatures, OnALoopTheBarFillsOnceAndTheGateBecomesTheFinish) {
+    for (const int race : {kLoopRace, kWholeMapRace}) {
+        SCOPED_TRACE(race);
+        StartRace(ReadyToRace(race));
+        const ui::Slider& bar = *Find("RaceProgress/Car0")->Get<ui::Slider>();
+        const RaceLoopGateView& gate = *Scenes::Find<RaceLoopGateView>();
+        EXPECT_EQ(bar.Value(), 0);
+
+        pilot.DriveUntil([] { return Player().CurrentLap() == 2; });
+        EXPECT_NEAR(bar.Value(), 0.5, 0.01);
+        EXPECT_TRUE(gate.start->IsActiveSelf());
+        EXPECT_FALSE(gate.finish->IsActiveSelf());
+
+        pilot.DriveToFinish();
+        EXPECT_EQ(bar.Value(), 1);
+        EXPECT_FALSE(gate.start->IsActiveSelf());
+        EXPECT_TRUE(Scenes::Find<RaceFinishLine>()->lineBroken);
     }
 }
 

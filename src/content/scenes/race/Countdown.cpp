@@ -11,7 +11,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr float kNumbersHeight = 570;
+constexpr float kNumbersHeight = 190;
 constexpr float kLampSize = 76;
 constexpr float kLampPitch = 100;
 
@@ -24,7 +24,7 @@ SceneObject& AddLamp(SceneObject& parent, float x, Color color) {
 }
 
 void AddLightBar(SceneObject& root, race::RaceCountdownTweens& countdown) {
-    SceneObject& bar = Panel(root, "LightBar", {.y = -190, .width = 340, .height = 126, .anchor = anchor::Top},
+    SceneObject& bar = Panel(root, "LightBar", {.y = -260, .width = 340, .height = 126, .anchor = anchor::Top},
                              {.color = palette::Navy, .radius = 56, .edge = Edge::Raised, .catchesHits = false})
                            ->Object();
     SceneObject& face = Group(bar, "Face", {.y = shapes::kLip / 2});
@@ -63,7 +63,7 @@ void AddNumbers(SceneObject& root, race::RaceCountdownTweens& countdown) {
 /// Sweeps in from the left, and out to the right.
 void AddGetReady(SceneObject& root) {
     constexpr float kSweep = 0.25f;
-    SceneObject& words = Label(root, "GetReady", {.y = 170, .width = 700, .height = 110},
+    SceneObject& words = Label(root, "GetReady", {.y = -30, .width = 700, .height = 110},
                                {.text = "GET READY!", .size = font::Title, .color = palette::Gold})
                              ->Object();
     const auto pose = [words = Ref(&words)](float progress) {

@@ -10,8 +10,8 @@ namespace {
 
 using namespace widgets;
 
-constexpr Box kRow{.width = 760, .height = 96};
-constexpr float kRowGap = 8;
+constexpr Box kRow{.width = 760, .height = 88};
+constexpr float kRowGap = 6;
 constexpr float kRowsHeight = 6 * kRow.height + 5 * kRowGap;
 
 Ref<race::PlayerContainer> BuildRivalRow(SceneObject& root) {
@@ -44,7 +44,7 @@ void AddEmptySeats(SceneObject& panel, const Box& rows) {
 Ref<race::PlayerHolder> AddLineUpPanel(SceneObject& screen) {
     // High enough to leave the grid in view, where each rival's car appears with its row.
     SceneObject& panel =
-        Panel(screen, "LineUp", {.y = -585, .width = 830, .height = kRowsHeight + 130, .anchor = anchor::Top},
+        Panel(screen, "LineUp", {.y = -425, .width = 830, .height = kRowsHeight + 130, .anchor = anchor::Top},
               {.color = palette::Slate, .radius = 48, .edge = Edge::Raised})
             ->Object();
     panel.SetActive(false);

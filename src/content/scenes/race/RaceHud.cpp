@@ -8,6 +8,8 @@
 #include "content/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/config/Configs.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "race/hud/CityInformPanel.h"
 #include "race/hud/RaceCarRacePositionLabelWidget.h"
 #include "race/hud/RaceCarRacePositionSliderWidget.h"
@@ -21,11 +23,16 @@ using namespace widgets;
 constexpr int kSortOrder = 10;
 constexpr int kPlayerId = 0;
 
-void AddProgressBar(SceneObject& screen) {
+void AddProgressBar(SceneObject& screen, race::RaceUIView& hud) {
     const Standings standings = AddStandings(screen);
     for (int carId = 0; carId < Count(standings.markers); ++carId)
         At(standings.markers, carId)->Object().Add<race::RaceCarRacePositionSliderWidget>()->_carId = carId;
     standings.place->Object().Add<race::RaceCarRacePositionLabelWidget>()->_carId = kPlayerId;
+
+    // The line-up has their place at first. Inactive, they would miss the positions that are announced before it.
+    const auto fade = standings.root.Add<ui::CanvasGroup>();
+    fade->SetAlpha(0);
+    hud.OnPlayerHolderDisabled.Add(standings.root, [fade] { tween::Fade(fade, 1, 0.3f); });
 }
 
 SceneObject& AddBoostOffer(SceneObject& screen, Ref<race::RaceUIView> hud) {
@@ -60,7 +67,7 @@ void AddCityPanel(SceneObject& screen) {
 Ref<race::RaceUIView> AddRaceHud() {
     SceneObject& screen = Screen("RaceHud", kSortOrder);
     const auto hud = screen.Add<race::RaceUIView>();
-    AddProgressBar(screen);
+    AddProgressBar(screen, *hud);
     AddCountdown(screen);
     AddCityPanel(screen);
     hud->tutorial = AddDrivingHint(screen);

@@ -11,6 +11,27 @@ namespace {
 
 using namespace widgets;
 
+/// Shows a rival's gap to the player larger than it is. At its true size, the whole field would hide under one dot.
+class MagnifiedGap final : public Component {
+public:
+    MagnifiedGap(Ref<ui::Slider> rival, Ref<ui::Slider> player) : _rival(rival), _player(player) {}
+
+private:
+    /// Shares of the bar: a gap of about a grid slot grows by about a dot's width, and longer ones less and less.
+    static constexpr float kSmallGap = 0.003f;
+    static constexpr float kGrowth = 0.06f;
+
+    void OnLateUpdate() override {
+        const float gap = _rival->Value() - _player->Value();
+        ui::Placement dot = _rival->handle->GetPlacement();
+        dot.anchorMin.x = dot.anchorMax.x = Clamp01(_rival->Value() + kGrowth * std::asinh(gap / kSmallGap));
+        _rival->handle->Place(dot);
+    }
+
+    Ref<ui::Slider> _rival;
+    Ref<ui::Slider> _player;
+};
+
 /// A dot that moves along `bar` with one car.
 Ref<ui::Slider> AddMarker(SceneObject& bar, int carId, float size, Color color) {
     SceneObject& lane = Group(bar, fmt::format("Car{}", carId), {.width = -40});
@@ -28,16 +49,17 @@ Standings AddStandings(SceneObject& screen) {
     race::RaceWinCanvas::OnFinishPanelOpen.Add(root, [&root](bool /*hasWon*/) { root.SetActive(false); });
 
     const BarParts bar =
-        Bar(root, "RaceProgress", {.x = 40, .y = -90, .width = 720, .height = 40, .anchor = anchor::Top});
-    Picture(bar.root, "FinishFlag", {.x = 40, .y = 14, .size = 96, .anchor = anchor::Right}, "icons/race_flag");
+        Bar(root, "RaceProgress", {.x = 50, .y = -90, .width = 700, .height = 40, .anchor = anchor::Top});
+    Picture(bar.root, "FinishFlag", {.x = 56, .y = 14, .size = 96, .anchor = anchor::Right}, "icons/race_flag");
 
-    Standings standings;
-    for (const Color color : {palette::Blue, palette::Green, palette::Violet, palette::Pink, palette::Orange})
+    Standings standings{root};
+    for (const Color color : {palette::Blue, palette::Green, palette::Violet, palette::Pink, palette::Red})
         standings.markers.push_back(AddMarker(bar.root, Count(standings.markers) + 1, 42, color));
     // Made last, so that it is drawn over the others.
-    const auto player = AddMarker(bar.root, 0, 76, palette::Gold);
+    const auto player = AddMarker(bar.root, 0, 68, palette::Gold);
     Picture(player->handle->Object(), "Avatar", {.size = -8}, "avatars/player");
     player->fill = bar.fill;
+    for (const Ref<ui::Slider>& rival : standings.markers) rival->Object().Add<MagnifiedGap>(rival, player);
     standings.markers.insert(standings.markers.begin(), player);
 
     standings.place =

@@ -18,6 +18,7 @@ class Slider;
 namespace content {
 
 struct Standings {
+    SceneObject& root;
     /// A dot on the progress bar for each car, the player's first.
     std::vector<Ref<ui::Slider>> markers;
     /// The player's.

@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "race/hud/PlayParticleOnTrigger.h"
 #include "race/hud/RaceFinishLine.h"
+#include "race/hud/RaceLoopGateView.h"
 #include "race/hud/RaceStartLightsView.h"
 
 namespace content {
@@ -32,20 +33,25 @@ SceneObject& AddLineTrigger(SceneObject& area) {
     return line;
 }
 
-/// A loop has no tape to break: confetti greets every lap instead.
-Ref<SceneObject> BuildLoopArea(SceneObject& root) {
-    SceneObject& line = AddLineTrigger(*BuildStartArea(root));
-    const Ref<race::PlayParticleOnTrigger> confetti = line.Add<race::PlayParticleOnTrigger>();
-    confetti->particlesToPlay = {furniture::AddRibbonBurst(line)};
-    confetti->canOnlyTriggerOnce = false;
-    return root;
-}
-
 Ref<SceneObject> BuildFinishArea(SceneObject& root) {
     root.Add<MeshRenderer>(furniture::FinishGantry());
     const Ref<race::RaceFinishLine> line = AddLineTrigger(root).Add<race::RaceFinishLine>();
     line->raceFinishLineMR = furniture::AddFinishRibbon(root);
     line->breakLinePS = furniture::AddRibbonBurst(root);
+    return root;
+}
+
+/// Confetti greets each lap, until the gate becomes the finish.
+Ref<SceneObject> BuildLoopArea(SceneObject& root) {
+    const Ref<race::RaceLoopGateView> gate = root.Add<race::RaceLoopGateView>();
+    gate->start = BuildStartArea(root.AddChild("StartGate"));
+    gate->finish = BuildFinishArea(root.AddChild("FinishGate"));
+    gate->finish->SetActive(false);
+
+    SceneObject& line = AddLineTrigger(*gate->start);
+    const Ref<race::PlayParticleOnTrigger> confetti = line.Add<race::PlayParticleOnTrigger>();
+    confetti->particlesToPlay = {furniture::AddRibbonBurst(line)};
+    confetti->canOnlyTriggerOnce = false;
     return root;
 }
 
