@@ -84,24 +84,31 @@ std::vector<Reach> Reaches() {
     return reaches;
 }
 
-void AddReach(SceneObject& map, const Reach& reach) {
+SplinePath PathBetween(float from, float to) {
     // The short first and last spans give the path its true heading at both ends.
-    std::vector<SplinePoint> points = PointsBetween(reach.from + 0.5f, reach.to - 0.5f);
-    points.insert(points.begin(), PointAt(reach.from));
-    points.push_back(PointAt(reach.to));
-    const SplinePath path(points);
-    const auto swept = [&path](const std::vector<SplineMeshChannel>& channels) {
-        const auto mesh = std::make_shared<Mesh>();
-        for (const SplineMeshChannel& channel : channels) AppendAlongSpline(*mesh, path, channel);
-        return mesh;
-    };
+    std::vector<SplinePoint> points = PointsBetween(from + 0.5f, to - 0.5f);
+    points.insert(points.begin(), PointAt(from));
+    points.push_back(PointAt(to));
+    return SplinePath(points);
+}
+
+MeshPtr Swept(const SplinePath& path, const std::vector<SplineMeshChannel>& channels) {
+    const auto mesh = std::make_shared<Mesh>();
+    for (const SplineMeshChannel& channel : channels) AppendAlongSpline(*mesh, path, channel);
+    return mesh;
+}
+
+void AddReach(SceneObject& map, const Reach& reach) {
+    const SplinePath path = PathBetween(reach.from, reach.to);
+    // Laid end to end, the colliders would leave a hairline crack on the outside of a bend for a ray to slip through.
+    const SplinePath overlapping = PathBetween(reach.from, reach.to + 0.5f);
 
     SceneObject& road = map.AddChild("Road");
     road.layer = race::kRoadLayer;
-    road.Add<MeshCollider>(swept({RoadCollision(path.Length())}));
+    road.Add<MeshCollider>(Swept(overlapping, {RoadCollision(path.Length())}));
     const Ref<race::EnvironmentRoadView> view = road.Add<race::EnvironmentRoadView>();
     view->_config = Configs::Load<race::EnvironmentsConfig>("EnvironmentsConfig");
-    view->_meshRenderer = road.Add<MeshRenderer>(swept({RoadSurface(path.Length(), false)}));
+    view->_meshRenderer = road.Add<MeshRenderer>(Swept(path, {RoadSurface(path.Length(), false)}));
 
     std::vector<SplineMeshChannel> sides;
     const auto addSide = [&](Roadside kind, float mirror) {
@@ -114,7 +121,7 @@ void AddReach(SceneObject& map, const Reach& reach) {
     addSide(reach.left, -1);
     addSide(reach.right, 1);
     if (reach.overhead) addSide(*reach.overhead, 1);
-    map.AddChild("Roadside").Add<MeshRenderer>(swept(sides));
+    map.AddChild("Roadside").Add<MeshRenderer>(Swept(path, sides));
 }
 
 void AddModel(SceneObject& map, std::string name, MeshPtr mesh, Vec3 position, Quat rotation = {}) {
