@@ -116,7 +116,8 @@ TEST_F(Racing, TheSameSeedAndTouchesGiveTheSameRace) {
 // The benchmark `RaceWinRate` measures these two over every track.
 
 TEST_F(Racing, HoldingTheScreenAtTheTopRivalsLevelMostlyWins) {
-    EXPECT_GE(WinsOf({0, 5, 10, 13, 19}, 0), 4);
+    // Races are close: with only a handful, any change to a hazard could tip this either way.
+    EXPECT_GE(WinsOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 0), 16);
 }
 
 TEST_F(Racing, SixLevelsBelowTheTopRivalMostlyLoses) {
