@@ -47,9 +47,15 @@ tween::Tween Refuse(SceneObject& item, const std::string& key, float degrees) {
 }
 
 void Absorb(SceneObject& item, Vec3 tilePosition) {
+    // In the tile's own space, since the board may be wobbling, and only until the item is picked up again.
+    const Ref<SceneObject> tile = item.Parent();
+    const auto place = [&item, tile](Vec3 position) {
+        if (item.Parent() == tile) item.SetLocalPosition(position);
+    };
+    const auto position = [&item] { return item.LocalPosition(); };
     tween::Sequence(item)
         .Append(tween::ShakeScale(item, {0.5f, -0.1f, 0}, 0.2f, 7))
-        .Join(tween::Move(item, tilePosition, 0.2f))
+        .Join(tween::To(item, position, place, tile->InverseTransformPoint(tilePosition), 0.2f))
         .Append(tween::Scale(item, 1, 0.1f));
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/tween/Tween.h"
 #include "merge/board/CarAttributes.h"
 #include "merge/garage/CarControl.h"
 
@@ -14,6 +13,7 @@ constexpr float kFlightSeconds = 0.5f;
 }  // namespace
 
 void FlyingItemPanel::SetUp(core::ItemType partType, int partLevel, SpritePtr partSprite) {
+    if (_flight.IsPlaying()) Land();
     _partType = partType;
     _partLevel = partLevel;
     _partSprite = std::move(partSprite);
@@ -26,13 +26,16 @@ void FlyingItemPanel::StartFlying() {
     AttributeParticle();
     partImage->Object().SetActive(true);
     endTransform = Camera::Main()->WorldToScreenPoint(carControl->upgradeParticleMaterial->Position());
-    tween::Sequence(this)
-        .Append(tween::Move(partImage, Vec3(Vec2(endTransform), 0), kFlightSeconds).Ease(Ease::OutBack))
-        .Join(tween::Scale(partImage, 0, kFlightSeconds))
-        .OnComplete([this] {
-            partImage->Object().SetActive(false);
-            TriggerUpgradeAction();
-        });
+    _flight = tween::Sequence(this)
+                  .Append(tween::Move(partImage, Vec3(Vec2(endTransform), 0), kFlightSeconds).Ease(Ease::OutBack))
+                  .Join(tween::Scale(partImage, 0, kFlightSeconds))
+                  .OnComplete([this] { Land(); });
+}
+
+void FlyingItemPanel::Land() {
+    _flight.Kill();
+    partImage->Object().SetActive(false);
+    TriggerUpgradeAction();
 }
 
 void FlyingItemPanel::TriggerUpgradeAction() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/ItemType.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "merge/Prelude.h"
 
@@ -23,7 +24,7 @@ public:
     Ref<SceneObject> particle, particle2, particle3, particle4;
     Ref<ParticleSystem> attractorParticle;
 
-    /// Readies the picture at the start.
+    /// Readies the picture at the start. A part that is still flying reaches the car at once.
     void SetUp(core::ItemType partType, int partLevel, SpritePtr partSprite);
     void StartFlying();
     /// Makes the car show its new part.
@@ -35,11 +36,13 @@ public:
     void AttributeParticle2();
 
 private:
+    void Land();
     void ThrowSpark(Ref<SceneObject> spark, Vec3 apex, float jumpPower);
 
     core::ItemType _partType = core::ItemType::Body;
     int _partLevel = 1;
     SpritePtr _partSprite;
+    tween::Tween _flight;
 };
 
 }  // namespace merge

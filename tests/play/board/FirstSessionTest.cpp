@@ -87,5 +87,23 @@ TEST_F(FirstSession, AClaimedPartReachesTheCarAndThenItsRow) {
     EXPECT_THAT(TextsOf("StabilityStats/Value"), ElementsAre("MAX"));
 }
 
+TEST_F(FirstSession, AClaimedPartReachesTheCarThoughAnotherMergeCutsItsFlightShort) {
+    Start({.board = {{0, Tires, 4}, {1, Tires, 4}, {2, Body, 4}, {3, Body, 4}}});
+    Drag("Tile0", "Tile1");
+    ClaimLevelUp();
+    Drag("Tile2", "Tile3");
+    Wait(1);
+    EXPECT_EQ(CarControl::instance->tiersLevel, 5);
+    EXPECT_EQ(CarControl::instance->bodyLevel, 4) << "not claimed yet";
+}
+
+TEST_F(FirstSession, AMergedPartStaysOnTheTileThatItIsMovedToAtOnce) {
+    Start({.board = {{0, Tires, 4}, {1, Tires, 4}, {2, Tires, 9}}});
+    Drag("Tile0", "Tile1");
+    Drag("Tile1", "Tile5");
+    Wait(1);
+    EXPECT_LT(glm::distance(Vec2(ItemOn(5).Object().Position()), CenterOf("Tile5")), 0.5f);
+}
+
 }  // namespace
 }  // namespace merge
