@@ -119,6 +119,7 @@ void DamagedGame::DamageOneFile() {
         for (int changes = _random.Range(1, 5); changes > 0; --changes) DamageValue(text);
     }
     folder.Write(file, text);
+    _session.hasDamagedFiles = true;
 }
 
 void DamagedGame::DamageBytes(std::string& text) {

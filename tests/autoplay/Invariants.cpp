@@ -7,11 +7,13 @@
 #include "autoplay/Boards.h"
 #include "autoplay/Prelude.h"
 #include "core/DataManager.h"
+#include "engine/reflect/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Queries.h"
 #include "merge/board/Item.h"
 #include "merge/board/MergeGame.h"
 #include "merge/board/Tile.h"
+#include "merge/garage/CarControl.h"
 
 namespace autoplay {
 namespace {
@@ -85,6 +87,21 @@ void CheckBoardAtRest() {
             throw Error("{} stays dimmed", part.Path());
         if (!item->_itemImage->catchesHits) throw Error("{} takes no touches", part.Path());
     }
+}
+
+void CheckCarAtRest() {
+    using core::ItemType;
+    const auto items = core::CurrentItems();
+    const merge::CarControl& car = *merge::CarControl::instance;
+    for (const auto& [type, shown] : {std::pair(ItemType::Body, car.bodyLevel),
+                                      {ItemType::Engine, car.engineLevel},
+                                      {ItemType::Tires, car.tiersLevel}})
+        if (const int best = items->GetHighestItemLevelByType(type); shown != best)
+            throw Error("The car shows {} {}, but the best is {}", EnumName(type), shown, best);
+
+    const std::string level = app::Driver::TextsOf("CarAttributes/CarLevel").at(0);
+    if (level != fmt::format("Lv. {}", items->GetCarLevel()))
+        throw Error("A car of level {} reads \"{}\"", items->GetCarLevel(), level);
 }
 
 }  // namespace autoplay

@@ -23,5 +23,7 @@ void CheckNumbers();
 
 /// For the main screen, once nothing has been touched for a while: every part lies on its tile, and none is dimmed.
 void CheckBoardAtRest();
+/// Likewise: the car on the road and the level under it are made of the best parts on the board.
+void CheckCarAtRest();
 
 }  // namespace autoplay

@@ -104,7 +104,7 @@ void RandomPlayer::LiftSpareFingers() {
 
 void RandomPlayer::Settle() {
     // A tap of the last moment may still be opening something.
-    constexpr double kSettleSeconds = 1.5;
+    constexpr double kSettleSeconds = 2.5;
     LiftSpareFingers();
     _sensible.pause = 0.2;
     do {
@@ -114,6 +114,7 @@ void RandomPlayer::Settle() {
         _session.Wait(kSettleSeconds);
     } while (!SensiblePlayer::IsBoardFree());
     CheckBoardAtRest();
+    if (!_session.hasDamagedFiles) CheckCarAtRest();
 }
 
 void RandomPlayer::Misbehave() {

@@ -29,7 +29,7 @@ void Session::Restart(std::chrono::seconds timeAway) {
     Start();
     ++tally["restart"];
     const std::string after = core::DataManager::Instance().ToJsonText();
-    if (after != before) throw Error("A restart turned {} into {}", before, after);
+    if (after != before && !hasDamagedFiles) throw Error("A restart turned {} into {}", before, after);
 }
 
 void Session::KillAndRestart(std::chrono::seconds timeAway) {

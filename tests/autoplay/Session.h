@@ -26,6 +26,8 @@ public:
     int framesPerSecond = 60;
     /// An error that holds one of these is expected. The settings' switches log theirs by design.
     std::vector<std::string> expectedErrors{"MusicSwitchButton", "SoundSwitchButton", "VibrationSwitchButton"};
+    /// Such files may hold values that are brought into range again at each start.
+    bool hasDamagedFiles = false;
 
     TempDir data;
     Tally tally;
