@@ -87,7 +87,7 @@ bool IsRivalInSight() {
 void RaceWinRate(benchmark::State& state) {
     constexpr int kRacesPerTrack = 5;
     // Move this on after tuning the rivals, so that they are not judged on the races they were tuned on.
-    constexpr int kFirstSeed = 70'000;
+    constexpr int kFirstSeed = 900'000;
     constexpr float kLongestHesitation = 3;
     const int levelsBelow = static_cast<int>(state.range(0));
     // The first two races' rivals are too near the lowest level for a car to be far below them.
