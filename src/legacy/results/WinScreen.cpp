@@ -19,7 +19,7 @@ void WinScreen::OnOpen() {
 
     const int rankUp = Random::Range(200, 250);
     _raceLevel = core::CurrentLevel().Race;
-    prizeTxt->SetText(fmt::format("+{}", At(winPrizes, _raceLevel)));
+    prizeTxt->SetText(fmt::format("+{}", AtOrNearest(winPrizes, _raceLevel)));
     Log::Info("{}Race level", _raceLevel);
 
     tween::Sequence(this)

@@ -7,7 +7,7 @@ namespace legacy {
 /// The older screen of a won race. Its list slides out for the map's progress, and its claim counts the win.
 class WinScreen : public ResultScreenBase {
 public:
-    /// By mission counter. The prize is only shown, never paid.
+    /// By mission counter; later missions take the last. The prize is only shown, never paid.
     std::vector<int> winPrizes;
     Ref<ui::Label> prizeTxt;
     Ref<SceneObject> UnlockMap;

@@ -66,6 +66,22 @@ TEST_F(Leftovers, TheWinScreenCountsTheWinAtItsClaim) {
     EXPECT_EQ(screen->fillGO->LocalPosition().x, kScreenWidth);
 }
 
+TEST_F(Leftovers, TheWinScreenCanBeClaimedPastItsListOfPrizes) {
+    Start({});
+    const Ref<WinScreen> screen = Scenes::Find<WinScreen>(Search::IncludeInactive);
+    screen->winPrizes = {10, 20};
+    core::CurrentLevel().Race = 2;
+    Open("Win");
+    EXPECT_THAT(TextsOf("WinScreen/Prize"), ElementsAre("+20"));
+    WaitFor("WinScreen/Claim");
+
+    CloseWorldRanking();
+    screen->UnlockMap->SetActive(true);
+    Wait(1);
+    Tap("UnlockMap/Claim");
+    EXPECT_FALSE(IsVisible("UnlockMap"));
+}
+
 TEST_F(Leftovers, TheLoseScreenCostsPlacesButNoProgress) {
     Start({});
     HoldOvertakes();

@@ -85,6 +85,23 @@ TEST_F(OlderBins, OldBinsLockRunsOnWhileTheGameIsClosed) {
     EXPECT_EQ(Prefs::GetInt("BinCount"), 0);
 }
 
+TEST_F(OlderBins, OldBinSwellsUnderAPartUnlessItIsClosed) {
+    StartWith("OldBin");
+    const Ref<OldBin> bin = Scenes::Find<OldBin>();
+    for (const bool isOpen : {true, false}) {
+        FingerDown(CenterOf("Tile0"));
+        FingerMove(CenterOf("Tile1"));
+        FingerMove(CenterOf("OldBin"));
+        Wait(0.2);
+        EXPECT_FLOAT_EQ(bin->Object().LocalScale().x, isOpen ? 1.3f : 1.2f);
+        EXPECT_EQ(bin->btnImage->GetSprite(), isOpen ? bin->deleteSprite : bin->defaultSprite);
+        FingerMove(CenterOf("Tile0"));
+        FingerUp();
+        Wait(0.5);
+        bin->BinClose();
+    }
+}
+
 TEST_F(OlderBins, AnUnreadableTimeStampCountsAsAbsent) {
     const struct {
         const char *bin, *whenFull;

@@ -1,7 +1,10 @@
 #include "engine/camera/Camera.h"
+#include "engine/render/DebugRays.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "legacy/race/cars/CarSO.h"
 #include "legacy/race/cars/DamageTrigger.h"
+#include "legacy/race/cars/EnemyBuilder.h"
 #include "legacy/race/cars/RacePlayerBuilder.h"
 #include "legacy/race/flow/CameraRecomposerChanger.h"
 #include "legacy/race/track/HitableObjectChild.h"
@@ -9,6 +12,7 @@
 #include "legacy/race/track/PowerUpCollectable.h"
 #include "legacy/race/track/RocketBehaviour.h"
 #include "play/legacy/OlderRaceFixture.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -34,6 +38,31 @@ TEST_F(OlderRaceDriving, ThePlayersCarWearsTheSavedPartsAndLooks) {
     EXPECT_TRUE(At(look.stickers, 3)->IsActiveInHierarchy());
     ASSERT_EQ(Count(player->selectedTiers), 4);
     for (const auto& wheel : player->selectedTiers) EXPECT_TRUE(wheel->IsActiveSelf() && wheel->SiblingIndex() == 4);
+}
+
+TEST_F(OlderRaceDriving, ARivalIsPaintedOnlyInTheSlotsOfItsProfile) {
+    Start({});
+    Enter();
+    EnemyBuilder& look = *Rivals().front()->enemyBuilder;
+    const auto profile = look.enemies.front();
+    const MaterialPtr paint = Material::Create({.name = "Paint"});
+    profile->carColors = {paint};
+    look.enemies = {profile};
+    for (const std::vector<int>& slots : {std::vector<int>{}, {0}}) {
+        profile->bodyMaterialIndex = slots;
+        look.Init();
+        const auto body = At(look.bodyList, profile->bodyLevel)->GetInChildren<MeshRenderer>(Search::IncludeInactive);
+        EXPECT_EQ(body->SharedMaterial() == paint, !slots.empty());
+    }
+}
+
+TEST_F(OlderRaceDriving, TheGroundProbesShowOnlyWithGizmos) {
+    StartAlone();
+    EXPECT_THAT(DebugRays::Current().Shown(), testing::IsEmpty());
+    DebugRays::Current().showsGizmos = true;
+    Step();
+    ASSERT_FALSE(DebugRays::Current().Shown().empty());
+    EXPECT_THAT(DebugRays::Current().Shown().front().direction, IsNear(-kUp * player->rayLenght));
 }
 
 TEST_F(OlderRaceDriving, HoldingSpeedsUpAndTheJoystickSteers) {

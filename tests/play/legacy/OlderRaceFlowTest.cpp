@@ -81,7 +81,7 @@ TEST_F(OlderRaceFlow, TheIntroCardsEachRivalWithItsOwnLevelAndThenCountsDown) {
         EXPECT_EQ(Count(Scenes::FindAll<EnemyCarVantor>()), Count(expected) / 2) << "a car appears with its card";
         Wait(1);
     }
-    EXPECT_FALSE(IsVisible("Countdown"));
+    EXPECT_FALSE(IsVisible("Countdown") || IsVisible("Standings"));
     Wait(2.7);
     EXPECT_THAT(TextsOf("Countdown"), ElementsAre("1"));
     EXPECT_FALSE(player->isActive);
@@ -89,6 +89,7 @@ TEST_F(OlderRaceFlow, TheIntroCardsEachRivalWithItsOwnLevelAndThenCountsDown) {
     EXPECT_TRUE(player->isActive);
     EXPECT_FALSE(player->isNOSActive);
     EXPECT_FALSE(IsVisible("Countdown") || IsVisible("LineUp"));
+    EXPECT_TRUE(IsVisible("Standings"));
 }
 
 TEST_F(OlderRaceFlow, ThePlayersPlaceDecidesTheResultWhichCountsOnce) {

@@ -2,6 +2,7 @@
 
 #include "core/text/RaceUtilities.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/DebugRays.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/spline/SplineProjector.h"
@@ -27,6 +28,7 @@ constexpr float kExtraWheelAngle = 15;
 constexpr float kTopRpm = 6000;
 constexpr float kIdleRpm = 0.05f;
 constexpr float kSpinDegrees = 480;
+constexpr Color kProbeColor{1, 0, 0, 1};
 
 }  // namespace
 
@@ -124,6 +126,13 @@ void CarBase::AlingCarToGround(float turnInput) {
     tireFLParent->SetLocalRotation(steering);
     tireFRParent->SetLocalRotation(steering);
     for (const Ref<SceneObject>& wheel : selectedTiers) wheel->Rotate({currentSpeed, 0, 0});
+    DrawProbes();
+}
+
+// As gizmos, which a player doesn't see.
+void CarBase::DrawProbes() const {
+    for (const Ref<SceneObject>& probe : groundSphereCastTransforms)
+        DebugRays::Current().Draw({probe->Position(), -Object().Up() * rayLenght, kProbeColor, /*isGizmo=*/true});
 }
 
 void CarBase::DragHandler() {

@@ -114,6 +114,7 @@ protected:
 
 private:
     Quat GroundTilt() const;
+    void DrawProbes() const;
 
     tween::Tween _spin;
     Quat _headingBeforeSpin;

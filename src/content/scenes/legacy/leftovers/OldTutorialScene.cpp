@@ -57,7 +57,7 @@ Template<> ParcelOf(core::ItemType content) {
 
 /// Key `index` of a row over the road.
 Ref<ui::Button> AddKey(SceneObject& parent, std::string name, int index, std::string icon) {
-    const Box box{.x = 83 + 126 * static_cast<float>(index), .y = 1560, .anchor = anchor::BottomLeft};
+    const Box box{.x = 83 + 118 * static_cast<float>(index), .y = 1560, .anchor = anchor::BottomLeft};
     return IconButton(parent, std::move(name), box, {.icon = std::move(icon)}).button;
 }
 
@@ -100,7 +100,7 @@ void AddHints(MainScene& scene, SceneObject& controls) {
         AddSpotlight(hints, "TapHint", layout::kBoxButton),
         SunRays(hints, "SwirlHint", {.y = layout::kBoardY, .anchor = anchor::Bottom}, palette::Gold),
         Hand(hints, "RoomHint", {.x = 930, .y = 1610, .anchor = anchor::BottomLeft}, {.taps = false}),
-        Pill(hints, "DailyHint", {.y = 420, .width = 640, .height = 100},
+        Pill(hints, "DailyHint", {.x = 60, .y = 400, .width = 640, .height = 100},
              {.text = "Come back every day!", .icon = "icons/star"})
             .root};
     for (const Ref<SceneObject>& hint : manager->TuttorialObjects) hint->SetActive(false);

@@ -37,7 +37,15 @@ Ref<ui::FloatingJoystick> AddJoystick(SceneObject& screen) {
     return joystick;
 }
 
+/// The line-up takes the same part of the screen until then.
+Routine ShowFromTheStart(RaceManagerVantor& manager, Ref<SceneObject> object) {
+    object->SetActive(false);
+    co_await Until([&manager] { return manager.raceStarted; });
+    object->SetActive(true);
+}
+
 void WireStandings(const Standings& standings, RaceManagerVantor& manager, PlayerCarVantor& player) {
+    ShowFromTheStart(manager, standings.root);
     int nextRival = 1;
     for (const auto& car : manager.allCars)
         car->canvasRaceSlider = At(standings.markers, car->isPlayer ? 0 : nextRival++);
@@ -84,7 +92,8 @@ Ref<Animator> AddCountdown(SceneObject& screen, SceneObject& map) {
                                       {"1", palette::Green, StartLight::Green}};
 
     const auto lights = course::Place(map, "StartLights", course::kStartLine).Add<MeshRenderer>();
-    const auto number = Label(screen, "Countdown", {.y = 480, .size = 420}, {.size = 340});
+    // Below the gantry, from any slot of the grid.
+    const auto number = Label(screen, "Countdown", {.y = 220, .size = 360}, {.size = 280});
     const auto pose = [lights, number](float progress) {
         const float beats = progress * Count(kBeats);
         const Beat& beat = AtOrNearest(kBeats, FloorToInt(beats));
