@@ -77,7 +77,7 @@ void RandomPlayer::PlayBout(double until) {
     constexpr double kLongestRace = 180;
     _sensible.isKeenToRace = Chance(0.2f);
     while (_session.TimePlayed() < until + (Scenes::CurrentName() == "RaceScene" ? kLongestRace : 0)) {
-        if (Chance(sensibleShare)) {
+        if (Chance(sensibleShare) || Driver::IsVisible("DebugMenu")) {
             _sensible.pause = OneOf(_random, {0.0, 0.05, 0.3});
             _sensible.Move();
         } else {
