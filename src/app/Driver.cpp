@@ -103,7 +103,9 @@ bool Driver::CanTap(const std::string& name) {
 }
 
 Vec2 Driver::CenterOf(const std::string& name) {
-    return ui::ScreenRect(Require(name)).value().Center();
+    const std::optional<Rect> rect = ui::ScreenRect(Require(name));
+    if (!rect) throw Error("{} has no place on the screen", name);
+    return rect->Center();
 }
 
 std::vector<Ref<SceneObject>> Driver::VisibleObjects() {

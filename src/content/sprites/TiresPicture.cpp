@@ -21,7 +21,7 @@ void DrawTread(Drawing& drawing, int trim, const Style& style) {
         {9, {{{0, 42}, {0.06f, 51}, {0.56f, 51}, {0.62f, 42}}}},
         {11, {{{0, 42}, {0.45f, 49}, {0.9f, 53}, {0.95f, 42}}}},
     }};
-    if (trim == 0 || trim == 4) return drawing.Circle(0, 0, kTyreRadius - trim / 2, style);
+    if (trim == 0 || trim == 4) return drawing.Circle(0, 0, kTyreRadius - trim / 2.0f, style);
 
     const Tread& tread = kTreads.at(trim - 1);
     std::vector<glm::vec2> edge;

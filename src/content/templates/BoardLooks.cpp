@@ -67,8 +67,9 @@ Board AddBoard(SceneObject& screen) {
     const Vec2 size = layout::kBoardSize;
     SceneObject& root = Group(screen, "MergePanel",
                               {.y = layout::kBoardY, .width = size.x, .height = size.y, .anchor = anchor::Bottom});
-    SceneObject& controls = Group(
-        root, "Controls", {.y = kScreenHeight / 2 - layout::kBoardY, .width = kScreenWidth, .height = kScreenHeight});
+    SceneObject& controls =
+        Group(root, "Controls",
+              {.y = kScreenHeight / 2.0f - layout::kBoardY, .width = kScreenWidth, .height = kScreenHeight});
     AddDeck(controls);
     Well(root, "Well");
 

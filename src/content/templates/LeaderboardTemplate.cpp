@@ -36,7 +36,7 @@ void BuildList(board::Popup& popup, SceneObject& body) {
     view.Add<ui::Mask>();
     SceneObject& rows = widgets::Group(view, "Rows", {.height = kRows * kRowPitch});
     for (int i = 0; i < kRows; ++i) {
-        const float y = static_cast<float>(kRows / 2 - i) * kRowPitch;
+        const float y = ((kRows - 1) / 2.0f - static_cast<float>(i)) * kRowPitch;
         popup.allLeaders.push_back(BuildRow(rows, fmt::format("Row{}", i), y, false));
     }
     popup.contentRect = ui::RectTransform::Of(rows);

@@ -25,7 +25,10 @@ protected:
     /// Fills the inputs from the field, without raising their notifications.
     virtual void InitializeField() = 0;
 
-    const Value& Target() const { return _targetField.value(); }
+    const Value& Target() const {
+        if (!_targetField) throw Error("The widget has no field yet");
+        return *_targetField;
+    }
 
 private:
     std::optional<Value> _targetField;

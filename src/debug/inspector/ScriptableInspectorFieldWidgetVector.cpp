@@ -20,7 +20,7 @@ void ScriptableInspectorFieldWidgetVector::UpdateAssetValue(const std::string&) 
     for (const Channel& channel : channels)
         if (!parse(channel)) return;
 
-    for (const Channel& channel : channels) channel.value = *parse(channel);
+    for (const Channel& channel : channels) channel.value = parse(channel).value_or(channel.value);
     ShowValue();
 }
 

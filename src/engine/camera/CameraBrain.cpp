@@ -27,7 +27,7 @@ void CameraBrain::Direct(const std::vector<Ref<VirtualCamera>>& cameras, Vec3 sh
         _isBlending = !_blend.IsOver(_blendElapsed);
         if (_isBlending) _shown = BlendShots(_outgoingShot, *_shown, _blend.Weight(_blendElapsed));
     }
-    Show(shake);
+    Show(*_shown, shake);
 }
 
 // Among equals the active camera stays, or else the first is taken.
@@ -62,12 +62,12 @@ void CameraBrain::FollowOutgoing() {
     _carrier = shot;
 }
 
-void CameraBrain::Show(Vec3 shake) const {
-    Object().SetPosition(_shown->position + shake);
-    Object().SetRotation(_shown->rotation);
+void CameraBrain::Show(const CameraShot& shot, Vec3 shake) const {
+    Object().SetPosition(shot.position + shake);
+    Object().SetRotation(shot.rotation);
     const Ref<Camera> camera = Object().Get<Camera>();
-    camera->fieldOfView = _shown->fieldOfView;
-    camera->lensShift = _shown->lensShift;
+    camera->fieldOfView = shot.fieldOfView;
+    camera->lensShift = shot.lensShift;
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ private:
     Ref<VirtualCamera> Choose(const std::vector<Ref<VirtualCamera>>& cameras) const;
     void SwitchTo(Ref<VirtualCamera> camera);
     void FollowOutgoing();
-    void Show(Vec3 shake) const;
+    void Show(const CameraShot& shot, Vec3 shake) const;
 
     Ref<VirtualCamera> _active;
     std::optional<CameraShot> _shown;

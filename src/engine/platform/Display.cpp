@@ -149,7 +149,7 @@ glm::ivec2 Display::BeginFrame() {
         surface.frame.emplace(size, 0);
         if (surface.isSmooth) surface.multisampled.emplace(size, kSamples);
     }
-    (surface.multisampled ? surface.multisampled : surface.frame)->Bind();
+    (surface.multisampled ? *surface.multisampled : *surface.frame).Bind();
     return size;
 }
 

@@ -102,7 +102,7 @@ private:
             case Kind::Vec2: *target.As<Vec2>() = ReadVector<Vec2>(json, path); break;
             case Kind::Vec3: *target.As<Vec3>() = ReadVector<Vec3>(json, path); break;
             case Kind::Vec4: *target.As<Vec4>() = ReadVector<Vec4>(json, path); break;
-            case Kind::Color: *target.As<Color>() = *ParseColor(json); break;
+            case Kind::Color: *target.As<Color>() = ParseColor(json).value_or(*target.As<Color>()); break;
             case Kind::Curve: *target.As<Curve>() = ReadCurve(json, path); break;
             case Kind::List: ReadList(json, target, path); break;
             case Kind::Record: ReadRecord(json, target, path); break;

@@ -148,7 +148,7 @@ template <class T>
 Type MakeType() {
     using namespace boost::describe;
     if constexpr (kPlainKind<T>.has_value()) {
-        return {.kind = *kPlainKind<T>, .id = &typeid(T)};
+        return {.kind = *kPlainKind<T>, .id = &typeid(T)};  // NOLINT(bugprone-unchecked-optional-access)
     } else if constexpr (std::is_enum_v<T>) {
         return EnumType<T>(describe_enumerators<T>());
     } else if constexpr (IsRecord<T>) {

@@ -14,7 +14,8 @@ constexpr const char* kFileName = "save.json";
 
 struct SavedRecords : System {
     JsonFile file{DataFolder::File(kFileName)};
-    std::optional<Json> records = file.Read();
+    /// Null while there is no save.
+    Json records = file.Read().value_or(nullptr);
 };
 
 SavedRecords& State() {
@@ -24,21 +25,20 @@ SavedRecords& State() {
 }  // namespace
 
 bool SaveFile::Exists() {
-    return State().records.has_value();
+    return !State().records.is_null();
 }
 
 bool SaveFile::KeyExists(const std::string& key) {
-    return Exists() && State().records->contains(key);
+    return State().records.contains(key);
 }
 
 void SaveFile::Save(const std::string& key, Value record) {
-    if (!Exists()) State().records = Json::object();
-    (*State().records)[key] = ToJson(record);
+    State().records[key] = ToJson(record);
 }
 
 void SaveFile::Load(const std::string& key, Value record) {
     if (!KeyExists(key)) return;
-    for (const JsonProblem& problem : ReadJson(State().records->at(key), record)) {
+    for (const JsonProblem& problem : ReadJson(State().records.at(key), record)) {
         const std::string where = problem.field.empty() ? key : key + "." + problem.field;
         if (problem.cause == JsonProblem::Cause::WrongType) {
             State().file.KeepCorruptCopy();
@@ -50,7 +50,7 @@ void SaveFile::Load(const std::string& key, Value record) {
 }
 
 bool SaveFile::Flush() {
-    return !Exists() || State().file.Write(*State().records);
+    return !Exists() || State().file.Write(State().records);
 }
 
 }  // namespace engine

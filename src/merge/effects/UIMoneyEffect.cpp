@@ -5,7 +5,7 @@
 namespace merge {
 namespace {
 
-constexpr float kScatterRadius = kScreenWidth / 5;
+constexpr float kScatterRadius = kScreenWidth / 5.0f;
 
 }  // namespace
 

@@ -62,7 +62,7 @@ void EnvironmentController::DisplayCustomPiecesForElements(const std::vector<Ref
 
 void EnvironmentController::OnCreate() {
     _config->Initialize();
-    _blur.emplace(_config);
+    _blur = std::make_unique<PropBlur>(_config);
     _blur->InitializeProps(_environmentProps);
     _blur->InitilaizeMaterials();
 

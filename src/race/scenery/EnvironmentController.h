@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "race/scenery/EnvironmentsConfig.h"
 #include "race/scenery/PropBlur.h"
@@ -58,7 +58,7 @@ private:
     std::vector<Ref<EnvironmentElementView>> _environmentElements;
     /// The segment that each element stands on.
     std::vector<int> elementIndexesByPieces;
-    std::optional<PropBlur> _blur;
+    std::unique_ptr<PropBlur> _blur;
     Ref<EnvironmentFloorView> _environmentFloor;
     Ref<EnvironmentAmbientParticleSystem> _environmentAmbientParticles;
 

@@ -61,7 +61,8 @@ Shape TyreRack() {
     Shape rack = Rack(2.2f, 3, kFrame);
     for (int i = 0; i < Count(kWheelLevels); ++i) {
         const int level = kWheelLevels[i];
-        const Vec3 at{i % 2 == 0 ? -0.5f : 0.5f, 0.22f + 1.1f * (i / 2) + WheelRadius(level), -0.45f};
+        const int row = i / 2;
+        const Vec3 at{i % 2 == 0 ? -0.5f : 0.5f, 0.22f + 1.1f * row + WheelRadius(level), -0.45f};
         rack.Add(Shape(*WheelMesh(level)), at, {0, 90, 0});
     }
     return rack;
@@ -73,7 +74,8 @@ Shape PaintShelf() {
         const Color color = palette::BodyPaints[i];
         Shape can = Lathe({{0.24f, 0}, {0.24f, 0.46f}}, 8).Paint({color, 0.8f, 0.2f});
         can.Add(Lathe({{0.25f, 0.46f}, {0.25f, 0.56f}, {0, 0.56f}}, 8).Paint(Chrome));
-        shelf.Add(can, {0.66f * (i % 3 - 1), 0.22f + 1.1f * (i / 3), -0.45f});
+        const int row = i / 3;
+        shelf.Add(can, {0.66f * (i % 3 - 1), 0.22f + 1.1f * row, -0.45f});
     }
     return shelf;
 }

@@ -49,9 +49,8 @@ Ref<TrackSplineDecorView> BuildDecor(SceneObject& root, Roadside kind) {
 
 void DefineDecorTemplates() {
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<Roadside>>([](auto described) {
-        const Roadside kind = described.value;
         Resources<Template<TrackSplineDecorView>>::Define(
-            {described.name, [kind](SceneObject& root) { return BuildDecor(root, kind); }});
+            {described.name, [kind = described.value](SceneObject& root) { return BuildDecor(root, kind); }});
     });
 }
 

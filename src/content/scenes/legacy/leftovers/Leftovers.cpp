@@ -28,8 +28,9 @@ void AddMenu(MainScene& scene, const std::vector<Entry>& entries) {
 
     for (int i = 0; i < Count(entries); ++i) {
         const Entry& entry = At(entries, i);
+        const int row = i / 2;
         const Box box{.x = i % 2 == 0 ? -202.0f : 202.0f,
-                      .y = ((rows - 1) / 2 - static_cast<float>(i / 2)) * kRowHeight,
+                      .y = ((rows - 1) / 2 - static_cast<float>(row)) * kRowHeight,
                       .width = 388,
                       .height = 120};
         const auto key =
