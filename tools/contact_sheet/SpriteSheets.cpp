@@ -20,8 +20,9 @@ SceneObject& Backdrop(ContactSheet& sheet) {
 }
 
 widgets::Box GridCell(int index, int columns, Vec2 pitch) {
+    const int row = index / columns;
     return {.x = 10 + pitch.x * (index % columns + 0.5f),
-            .y = -10 - pitch.y * (index / columns + 0.5f),
+            .y = -10 - pitch.y * (row + 0.5f),
             .size = pitch.x - 10,
             .anchor = ui::anchor::TopLeft};
 }

@@ -19,7 +19,7 @@ Json ScreenReport() {
     const auto tidy = [](float pixels) { return std::round(double{pixels} * 10) / 10; };
     Json objects = Json::array();
     for (const auto& object : app::Driver::VisibleObjects()) {
-        const Rect rect = ui::ScreenRect(*object).value();
+        const Rect rect = ui::ScreenRect(*object).value_or(Rect{});
         Json entry = {{"path", object->Path()},
                       {"rect", {tidy(rect.min.x), tidy(rect.min.y), tidy(rect.size.x), tidy(rect.size.y)}}};
         if (const auto text = ui::TextOf(*object)) entry["text"] = *text;

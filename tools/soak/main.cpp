@@ -81,7 +81,7 @@ void CountOverRaces(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App parser("Plays Kestrel by itself for a long time, looking for what breaks.");
     parser.option_defaults()->always_capture_default();
@@ -106,4 +106,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     return (*play ? PlayAtRandom(options) : PlayOnDamagedFiles(options)) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "soak: %s\n", error.what());
+    return EXIT_FAILURE;
 }
