@@ -5,7 +5,6 @@
 #include "core/DataManager.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Pointer.h"
 #include "engine/ui/Queries.h"
 #include "merge/board/Tile.h"
 #include "merge/hud/NewRaceButtonComponent.h"
@@ -22,11 +21,6 @@ constexpr int kGestureFrames = 5;
 template <class T>
 T OneOf(RandomStream& random, std::initializer_list<T> values) {
     return values.begin()[random.Range(0, Count(values))];
-}
-
-bool TakesClicks(const SceneObject& object) {
-    return std::ranges::any_of(object.Components(),
-                               [](const auto& each) { return dynamic_cast<const ui::ClickHandler*>(each.get()); });
 }
 
 }  // namespace
@@ -210,7 +204,7 @@ Vec2 RandomPlayer::AnyControl() {
     const bool avoidsBoard = Chance(0.7f);
     std::vector<Vec2> points;
     for (const Ref<SceneObject>& object : Driver::VisibleObjects()) {
-        if (!TakesClicks(*object) || (avoidsBoard && object->GetInParent<merge::Tile>())) continue;
+        if (!ui::TakesClicks(*object) || (avoidsBoard && object->GetInParent<merge::Tile>())) continue;
         if (!_sensible.isKeenToRace && object->GetInParent<merge::NewRaceButtonComponent>()) continue;
         const Vec2 center = ui::ScreenRect(*object)->Center();
         if (const auto hit = ui::HitTest(center); hit && hit->IsInside(*object)) points.push_back(center);

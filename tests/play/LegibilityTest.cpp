@@ -1,5 +1,4 @@
 #include "engine/ui/Label.h"
-#include "engine/ui/Pointer.h"
 #include "engine/ui/Queries.h"
 #include "play/race/RaceTest.h"
 
@@ -26,12 +25,12 @@ protected:
         const auto look = [&] {
             for (const Ref<SceneObject>& object : VisibleObjects()) {
                 const auto label = object->Get<ui::Label>();
-                if (!label && !TakesTaps(*object)) continue;
+                if (!label && !ui::TakesClicks(*object)) continue;
                 Sighting& sighting = seen[object->Path()];
                 ++sighting.frames;
                 if (label && !label->Text().empty())
                     sighting.text = std::max(sighting.text, label->FittedFontSize() * object->WorldScale().y);
-                if (TakesTaps(*object)) sighting.target = std::max(sighting.target, Reach(*object));
+                if (ui::TakesClicks(*object)) sighting.target = std::max(sighting.target, Reach(*object));
             }
             return false;
         };
@@ -48,12 +47,6 @@ protected:
     void Open(const std::string& name) {
         Tap(name);
         Measure();
-    }
-
-    static bool TakesTaps(const SceneObject& object) {
-        return std::ranges::any_of(object.Components(), [](const auto& component) {
-            return dynamic_cast<const ui::ClickHandler*>(component.get()) != nullptr;
-        });
     }
 
     /// The shorter side of the largest graphic that takes the object's touches.

@@ -183,7 +183,7 @@ TEST_F(RemoteValues, TheFeatureFilesSetTheIdleIncomeInterval) {
         FetchFiles(R"({"test_parameter_1": 5, "test_parameter_2": 8, "idle_income_frequency": )" + written + "}");
         EXPECT_EQ(intervalHeard, seconds) << written;
         EXPECT_THAT(
-            TakeEvents(),
+            heard.TakeReports(),
             ElementsAre(fmt::format(
                 R"(fileConfigParams {{"channel":4,"params":{{"idle_income_frequency":{:.1f},"test_parameter_1":"NA",)"
                 R"("test_parameter_2":8,"event_param_string":"summer","event_param_int":5}}}})",

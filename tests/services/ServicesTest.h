@@ -30,13 +30,6 @@ protected:
         return component;
     }
 
-    /// The analytics events since the last call, each as its name, a blank and its details.
-    std::vector<std::string> TakeEvents() {
-        std::vector<std::string> events;
-        for (const auto& entry : heard.Take("analytics")) events.push_back(entry.name + " " + entry.details);
-        return events;
-    }
-
     TempDir data;
     TempDir remote;
 };

@@ -28,7 +28,7 @@ TEST_F(SkipItsTest, TheLastOneIsSpentAndReportedAndThenThereAreNone) {
     SkipIts::Use("RV_Bin");
 
     EXPECT_THAT(raised, ElementsAre("added 1", "amount 1", "amount 0", "used RV_Bin", "not enough"));
-    EXPECT_THAT(TakeEvents(),
+    EXPECT_THAT(heard.TakeReports(),
                 ElementsAre(HasSubstr(
                     R"("amount":-1,"balance":0,"category":"SkipIts","source":"RV_Bin","currency":"SkipIts")")));
 }

@@ -12,6 +12,12 @@ std::vector<JournalEntry> Heard::Take(std::string_view kind) {
     return TakeWhere(&JournalEntry::kind, kind);
 }
 
+std::vector<std::string> Heard::TakeReports() {
+    std::vector<std::string> reports;
+    for (const JournalEntry& entry : Take("analytics")) reports.push_back(entry.name + " " + entry.details);
+    return reports;
+}
+
 std::vector<std::string> Heard::TakeLog(std::string_view level) {
     return NamesOf(TakeWhere(&JournalEntry::level, level));
 }

@@ -13,6 +13,8 @@ public:
     /// Removes and returns the entries of one kind, in order.
     std::vector<engine::JournalEntry> Take(std::string_view kind);
     std::vector<std::string> TakeNames(std::string_view kind) { return NamesOf(Take(kind)); }
+    /// The analytics events, each as its name, a blank and its details.
+    std::vector<std::string> TakeReports();
 
     std::vector<std::string> TakeErrors() { return TakeLog("error"); }
     std::vector<std::string> TakeWarnings() { return TakeLog("warning"); }

@@ -57,7 +57,7 @@ Ref<ui::Image> Picture(SceneObject& parent, std::string name, const Box& box, Sp
 
 /// The sizes of text.
 namespace font {
-inline constexpr float Small = 30, Body = 42, Heading = 58, Title = 76, Huge = 130;
+inline constexpr float Small = 30, Body = 42, Heading = 58, Title = 76;
 }
 
 struct LabelOptions {

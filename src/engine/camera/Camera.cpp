@@ -57,11 +57,6 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return {viewport.Center() + (offset + lensShift) * viewport.size, seen.z};
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const Vec2 offset = (Vec2(screen) - viewport.Center()) / viewport.size - lensShift;
-    return Object().Position() + Object().Rotation() * Vec3(offset * 2.0f / Magnification() * screen.z, screen.z);
-}
-
 View Camera::GetView() const {
     const SceneObject& eye = Object();
     View view{eye.Position(), eye.Right(), eye.Up(), eye.Forward()};

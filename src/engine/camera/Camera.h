@@ -37,8 +37,6 @@ public:
 
     /// x and y in screen pixels; z is the depth, which is negative behind the camera.
     Vec3 WorldToScreenPoint(Vec3 world) const;
-    /// The inverse of `WorldToScreenPoint`.
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
     View GetView() const;
 

@@ -128,27 +128,24 @@ void ColliderProxy::ApplyMassAndConstraints() {
 
 bool ColliderProxy::PrepareStep(float seconds) {
     Rigidbody& body = *_body;
-    const Rigidbody::Pushes pushes = std::exchange(body._pushes, {});
+    const Vec3 acceleration = std::exchange(body._acceleration, {});
     if (_bullet->getWorldTransform().getOrigin().y() < kBottomOfTheWorld) {
         body.velocity = body.angularVelocity = {};
         _bullet->setActivationState(ISLAND_SLEEPING);
         return false;
     }
 
-    const bool isPushed = pushes != Rigidbody::Pushes{} || body.velocity != FromBullet(_bullet->getLinearVelocity()) ||
+    const bool isPushed = acceleration != Vec3() || body.velocity != FromBullet(_bullet->getLinearVelocity()) ||
                           body.angularVelocity != FromBullet(_bullet->getAngularVelocity());
     if (isPushed) _bullet->activate();
     if (!_bullet->isActive()) return false;
 
     ApplyMassAndConstraints();
     const Vec3 gravity = body.useGravity ? Physics::kGravity * body.gravityScale : Vec3();
-    const Vec3 velocity =
-        (body.velocity + (gravity + pushes.acceleration) * seconds) * Clamp01(1 - body.drag * seconds);
-    const btVector3 angularImpulse = ToBullet(pushes.angularImpulse + pushes.torque * seconds);
-    const Vec3 spin = body.angularVelocity + pushes.angularAcceleration * seconds +
-                      FromBullet(_bullet->getInvInertiaTensorWorld() * angularImpulse);
+    const Vec3 velocity = (body.velocity + (gravity + acceleration) * seconds) * Clamp01(1 - body.drag * seconds);
+    const Vec3 spin = body.angularVelocity * Clamp01(1 - body.angularDrag * seconds);
     _bullet->setLinearVelocity(ToBullet(velocity) * _bullet->getLinearFactor());
-    _bullet->setAngularVelocity(ToBullet(spin * Clamp01(1 - body.angularDrag * seconds)) * _bullet->getAngularFactor());
+    _bullet->setAngularVelocity(ToBullet(spin) * _bullet->getAngularFactor());
     return true;
 }
 

@@ -8,23 +8,14 @@ namespace engine {
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (isKinematic) return;
     switch (mode) {
-        case ForceMode::Force: _pushes.acceleration += force / Mass(); break;
-        case ForceMode::Acceleration: _pushes.acceleration += force; break;
+        case ForceMode::Force: _acceleration += force / Mass(); break;
+        case ForceMode::Acceleration: _acceleration += force; break;
         case ForceMode::Impulse: velocity += force / Mass(); break;
     }
 }
 
 void Rigidbody::AddRelativeForce(Vec3 force, ForceMode mode) {
     AddForce(Object().Rotation() * force, mode);
-}
-
-void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-    if (isKinematic) return;
-    switch (mode) {
-        case ForceMode::Force: _pushes.torque += torque; break;
-        case ForceMode::Acceleration: _pushes.angularAcceleration += torque; break;
-        case ForceMode::Impulse: _pushes.angularImpulse += torque; break;
-    }
 }
 
 void Rigidbody::OnCreate() {

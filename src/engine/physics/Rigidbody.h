@@ -17,7 +17,6 @@ struct Constraints {
     glm::bvec3 rotation{false};
 
     static Constraints FreezeRotation() { return {.rotation = glm::bvec3(true)}; }
-    static Constraints FreezeAll() { return {glm::bvec3(true), glm::bvec3(true)}; }
 };
 
 /// Lets forces and collisions move an object, whose shape is the first collider on that same object. Setting the
@@ -39,25 +38,15 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     /// `force` is given along the object's own axes.
     void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
 private:
     friend class ColliderProxy;
 
-    /// What has been asked for since the last fixed step.
-    struct Pushes {
-        Vec3 acceleration;
-        Vec3 angularAcceleration;
-        Vec3 torque;
-        Vec3 angularImpulse;
-
-        bool operator==(const Pushes&) const = default;
-    };
-
     void OnCreate() override;
     float Mass() const;
 
-    Pushes _pushes;
+    /// What has been asked for since the last fixed step.
+    Vec3 _acceleration;
 };
 
 }  // namespace engine

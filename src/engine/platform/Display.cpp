@@ -195,10 +195,6 @@ Vec2 Display::WindowToScreen(Vec2 windowPoint) const {
     return (fromBottomLeft - picture.min) / picture.size * Vec2(kScreenWidth, kScreenHeight);
 }
 
-bool Display::HasGpu() const {
-    return _surface->hasGpu;
-}
-
 Rect Letterbox(Vec2 area) {
     const Vec2 screen(kScreenWidth, kScreenHeight);
     const Vec2 size = glm::max(glm::round(screen * std::min(area.x / screen.x, area.y / screen.y)), Vec2(1));

@@ -43,9 +43,6 @@ public:
     /// In the units of window events.
     Vec2 WindowSize() const;
 
-    /// False where a software rasteriser does the drawing.
-    bool HasGpu() const;
-
 private:
     struct Surface;
 

@@ -42,4 +42,12 @@ template std::optional<std::int64_t> ParseNumber(std::string_view);
 template std::optional<float> ParseNumber(std::string_view);
 template std::optional<double> ParseNumber(std::string_view);
 
+std::optional<Color> ParseHexColor(std::string_view digits) {
+    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+    std::uint32_t bits = 0;
+    const char* end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, bits, 16).ptr != end) return std::nullopt;
+    return digits.size() == 6 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xff) / 255);
+}
+
 }  // namespace engine

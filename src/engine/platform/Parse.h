@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 
 /// Without white space at either end.
@@ -17,5 +19,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 /// "." and an exponent. Nothing for any other text, and for a number that doesn't fit or isn't finite.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text);
+
+/// "rrggbb" or "rrggbbaa"; nothing for any other text.
+std::optional<Color> ParseHexColor(std::string_view digits);
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -7,6 +6,7 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Math.h"
 #include "engine/platform/Error.h"
+#include "engine/platform/Parse.h"
 #include "engine/reflect/Json.h"
 
 namespace engine {
@@ -17,12 +17,7 @@ using Cause = JsonProblem::Cause;
 std::optional<Color> ParseColor(const Json& json) {
     if (!json.is_string()) return std::nullopt;
     const std::string& text = json.get_ref<const std::string&>();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-    return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xff) / 255);
+    return text.starts_with('#') ? ParseHexColor(text.substr(1)) : std::nullopt;
 }
 
 bool IsWholeNumber(const Json& json) {

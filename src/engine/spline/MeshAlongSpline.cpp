@@ -76,4 +76,11 @@ void AppendAlongSpline(Mesh& target, const SplinePath& path, const SplineMeshCha
     }
 }
 
+std::shared_ptr<Mesh> BuildAlongSpline(const SplinePath& path, const std::vector<SplineMeshChannel>& channels,
+                                       Vec3 offset) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const SplineMeshChannel& channel : channels) AppendAlongSpline(*mesh, path, channel, offset);
+    return mesh;
+}
+
 }  // namespace engine

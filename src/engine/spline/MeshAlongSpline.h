@@ -26,5 +26,8 @@ struct SplineMeshChannel {
 
 /// Adds the channel's copies to `target`, in the path's own space, `offset` away from the path.
 void AppendAlongSpline(Mesh& target, const SplinePath& path, const SplineMeshChannel& channel, Vec3 offset = {});
+/// A new mesh of all the channels.
+std::shared_ptr<Mesh> BuildAlongSpline(const SplinePath& path, const std::vector<SplineMeshChannel>& channels,
+                                       Vec3 offset = {});
 
 }  // namespace engine

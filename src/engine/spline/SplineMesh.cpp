@@ -8,8 +8,7 @@
 namespace engine {
 
 void SplineMesh::Rebuild() {
-    const auto mesh = std::make_shared<Mesh>();
-    for (const SplineMeshChannel& channel : channels) AppendAlongSpline(*mesh, spline->WorldPath(), channel, offset);
+    const auto mesh = BuildAlongSpline(spline->WorldPath(), channels, offset);
 
     const Mat4 toLocal = glm::inverse(Object().LocalToWorld());
     const Quat turnToLocal = glm::conjugate(Object().Rotation());

@@ -118,7 +118,7 @@ void Player::Run() {
     // By index: those that callbacks make are added at the end, and start in the next frame.
     for (std::size_t i = 0, count = _nodes.size(); i < count; ++i) {
         Node& node = *_nodes[i];
-        const float step = node.isUnscaled ? Time::RealDelta() : Time::Delta();
+        const float step = Time::Delta();
         if (step <= 0 || !IsPlayingAlone(node)) continue;
         try {
             node.Seek(node.Time() + step);

@@ -25,7 +25,6 @@ public:
     int loops = 1;
     Loop loop = Loop::Restart;
     std::variant<Ease, Curve> ease = Ease::OutQuad;
-    bool isUnscaled = false;
     bool isNested = false;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;

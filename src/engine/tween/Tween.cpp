@@ -58,11 +58,6 @@ Tween Tween::Loops(int count, Loop loop) const {
     return *this;
 }
 
-Tween Tween::Unscaled() const {
-    if (_node) _node->isUnscaled = true;
-    return *this;
-}
-
 Tween Tween::From() const {
     if (IsPlaying()) _node->PlayFrom(std::nullopt);
     return *this;
@@ -85,10 +80,6 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
 
 bool Tween::IsPlaying() const {
     return _node && _node->IsAlive() && !_node->IsComplete();
-}
-
-float Tween::Elapsed() const {
-    return _node ? static_cast<float>(std::max(_node->Time() - _node->delay, 0.0)) : 0;
 }
 
 void Tween::Kill() const {

@@ -54,8 +54,6 @@ public:
     Tween Ease(Curve curve) const;
     Tween Delay(float seconds) const;
     Tween Loops(int count, Loop loop = Loop::Restart) const;
-    /// Plays on real time, whatever the time scale.
-    Tween Unscaled() const;
     /// Jumps to the target now, and plays from there back to the present value.
     Tween From() const;
     /// Jumps to `start` now, and plays from there to the target.
@@ -65,8 +63,6 @@ public:
     Tween OnComplete(std::function<void()> callback) const;
 
     bool IsPlaying() const;
-    /// Seconds played, not counting the delay.
-    float Elapsed() const;
     void Kill() const;
 
 protected:

@@ -16,7 +16,6 @@ public:
     /// No longer than 1; zero when let go.
     Vec2 Direction() const { return _direction; }
     float Horizontal() const { return _direction.x; }
-    float Vertical() const { return _direction.y; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine::ui {
 namespace {
@@ -75,6 +76,11 @@ bool IsVisible(SceneObject& object) {
     const bool isMasked = !graphic || !graphic->InvertsMask();
     const Vec2 shown = kScreenRect.Intersection(isMasked ? ClippedByMasks(object, *rect) : *rect).size;
     return shown.x > kSmallestSide && shown.y > kSmallestSide;
+}
+
+bool TakesClicks(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(),
+                               [](const auto& each) { return dynamic_cast<const ClickHandler*>(each.get()); });
 }
 
 std::optional<std::string> TextOf(const SceneObject& object) {

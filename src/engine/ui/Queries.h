@@ -18,6 +18,9 @@ std::optional<Rect> ScreenRect(const SceneObject& object);
 /// inside its masks. Something else may cover it. A transparent graphic counts while it takes touches or has children.
 bool IsVisible(SceneObject& object);
 
+/// Whether one of its own components handles clicks, enabled or not.
+bool TakesClicks(const SceneObject& object);
+
 /// What the object's own label reads; none when it has no label.
 std::optional<std::string> TextOf(const SceneObject& object);
 

@@ -27,14 +27,6 @@ void RectTransform::SetSize(Vec2 size) {
     Refit(AnchoredPosition(), parent);
 }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-    Place({AnchoredPosition(), _sizeDelta, _anchorMin, _anchorMax, pivot});
-}
-
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    Place({AnchoredPosition(), _sizeDelta, min, max, _pivot});
-}
-
 Rect RectTransform::WorldRect() const {
     const Mat4& toWorld = Object().LocalToWorld();
     const Vec2 center = Object().TransformPoint({LocalRect().Center(), 0});

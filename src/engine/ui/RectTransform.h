@@ -64,9 +64,6 @@ public:
     void SetSize(Vec2 size);
 
     Vec2 Pivot() const { return _pivot; }
-    /// These two keep the anchored position, so the rectangle may move.
-    void SetPivot(Vec2 pivot);
-    void SetAnchors(Vec2 min, Vec2 max);
 
     /// In the object's own space.
     Rect LocalRect() const { return {-_pivot * _size, _size}; }

@@ -14,7 +14,6 @@ public:
     bool vertical = true;
 
     /// 0 shows the content's left end and 1 its right end.
-    float HorizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(0, position); }
     /// 0 shows the content's bottom and 1 its top.
     float VerticalNormalizedPosition() const { return NormalizedPosition(1); }

@@ -147,7 +147,7 @@ TEST_F(PhysicsTest, ForceModesDragAndConstraints) {
 
     const Ref<Rigidbody> feather = Crate({});
     feather->drag = 4;
-    feather->AddTorque(kUp, ForceMode::Impulse);
+    feather->angularVelocity = kUp * 2.0f;
     FixedSteps(200);
     EXPECT_NEAR(feather->velocity.y, Physics::kGravity.y / 4, 0.2);
     EXPECT_GT(feather->angularVelocity.y, 1);

@@ -190,7 +190,6 @@ TEST_F(Drawing, TheViewportAndLensShiftAgreeWithWorldToScreen) {
     AddSquare({3, 4, 30}, {.color = kRed});
 
     EXPECT_THAT(camera->WorldToScreenPoint({0, 0, 5}), IsNear({648, 1200, 5}));
-    EXPECT_THAT(camera->ScreenToWorldPoint(camera->WorldToScreenPoint({3, 4, 30})), IsNear({3, 4, 30}));
     EXPECT_THAT(PixelOf({3, 4, 30}), Shows(kRed));
     EXPECT_THAT(PixelAt({540, 950}), Shows(kBlack));
 }

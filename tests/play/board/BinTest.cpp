@@ -1,6 +1,6 @@
 #include "merge/board/Bin.h"
 
-#include "play/board/BoardTest.h"
+#include "play/board/BinFixture.h"
 #include "services/skipits/SkipItsController.h"
 
 namespace merge {
@@ -8,30 +8,10 @@ namespace {
 
 using testing::ElementsAre;
 
-class DeleteBin : public BoardTest {
+class DeleteBin : public BinFixture {
 protected:
-    /// Fifteen spare parts, and the best of their kind on tile 15.
-    void StartWith(std::string prefs = "{}") {
-        Board board{{15, Engine, 7}};
-        for (int tile = 0; tile < 15; ++tile) board.push_back({tile, Engine, 4});
-        Start({.board = board, .tiles = 16, .prefs = std::move(prefs)});
-    }
-
-    void DropSpares(int count = 1) {
-        for (int i = 0; i < count; ++i) Drag(TileName(SavedBoard().front().tile), "Bin");
-    }
-
-    void WatchAdvert(const std::string& location) {
-        EXPECT_THAT(heard.TakeNames("advert"), testing::Contains(location));
-        Wait(2.1);
-    }
-
-    /// "2/5", then the timer if it shows, then whether it is locked.
-    static std::string State() {
-        std::string state = TextsOf("Bin/Count")[0] + "/" + TextsOf("Bin/Size")[0];
-        if (IsVisible("Bin/Timer")) state += " " + TextsOf("Bin/Timer")[0];
-        return Scenes::Find<Bin>()->isActive ? state : state + " locked";
-    }
+    void StartWith(std::string prefs = "{}") { Start({.board = Spares(), .tiles = 16, .prefs = std::move(prefs)}); }
+    std::string State() const { return StateOf<Bin>(); }
 };
 
 TEST_F(DeleteBin, FillsLocksAndFreesItsSlotsOneByOne) {

@@ -2,14 +2,9 @@
 
 #include <fstream>
 
-#include "autoplay/Boards.h"
 #include "engine/platform/Paths.h"
 
 using namespace engine;
-
-Board BoardTest::ShownBoard() {
-    return autoplay::ShownBoard();
-}
 
 void BoardTest::Carry(int tile, Vec2 to, int finger) {
     const Vec2 from = CenterOf(TileName(tile));

@@ -2,20 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/Boards.h"
 #include "engine/reflect/Json.h"
 #include "merge/board/Item.h"
 #include "merge/board/MergeGame.h"
 #include "merge/board/Tile.h"
 #include "play/PlayTest.h"
 
+using autoplay::ShownBoard;
+using autoplay::TileName;
+
 /// A play test of the merge board.
 class BoardTest : public PlayTest {
 protected:
-    static std::string TileName(int index) { return fmt::format("Tile{}", index); }
     static merge::Item& ItemOn(int tile) { return *engine::At(merge::MergeGame::Find()->tiles, tile)->ItemObject; }
 
-    /// The board as the tiles hold it, which should always be the saved one.
-    static Board ShownBoard();
     /// Presses on a tile and carries what is there to `to`, without letting go.
     void Carry(int tile, engine::Vec2 to, int finger = 0);
     /// The parameters of each analytics event of that name. It takes the other events too.

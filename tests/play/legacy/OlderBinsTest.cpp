@@ -1,7 +1,7 @@
 #include "engine/storage/Prefs.h"
 #include "legacy/bins/BinTest.h"
 #include "legacy/bins/OldBin.h"
-#include "play/board/BoardTest.h"
+#include "play/board/BinFixture.h"
 
 namespace legacy {
 namespace {
@@ -10,36 +10,16 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class OlderBins : public BoardTest {
+class OlderBins : public BinFixture {
 protected:
-    /// Fifteen spare parts, and the best of their kind on tile 15.
     void StartWith(std::string bin, std::string prefs = "{}") {
-        _bin = std::move(bin);
-        options.scene = _bin + "Scene";
-        Board board{{15, Engine, 7}};
-        for (int tile = 0; tile < 15; ++tile) board.push_back({tile, Engine, 4});
+        binName = std::move(bin);
+        options.scene = binName + "Scene";
         // Booting by way of the tutorial keeps the live bin from touching the keys first.
-        Start({.board = board, .tiles = 16, .isTutorialPlayed = false, .prefs = std::move(prefs)});
+        Start({.board = Spares(), .tiles = 16, .isTutorialPlayed = false, .prefs = std::move(prefs)});
     }
 
-    void DropSpares(int count = 1) {
-        for (int i = 0; i < count; ++i) Drag(TileName(SavedBoard().front().tile), _bin);
-    }
-
-    void WatchAdvert(const std::string& location) {
-        EXPECT_THAT(heard.TakeNames("advert"), Contains(location));
-        Wait(2.1);
-    }
-
-    /// "2/5", then the timer if it shows, then whether it is locked.
-    std::string State() const {
-        std::string state = TextsOf(_bin + "/Count")[0] + "/" + TextsOf(_bin + "/Size")[0];
-        if (IsVisible(_bin + "/Timer")) state += " " + TextsOf(_bin + "/Timer")[0];
-        return Scenes::Find<TimedBin>()->isActive ? state : state + " locked";
-    }
-
-private:
-    std::string _bin;
+    std::string State() const { return StateOf<TimedBin>(); }
 };
 
 TEST_F(OlderBins, OldBinLocksAtFiveUntilItsTimeIsUp) {

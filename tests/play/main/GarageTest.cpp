@@ -50,13 +50,6 @@ protected:
         return {indexOf(content::GaragePaints(), [&](const MaterialPtr& known) { return known == paint; }),
                 indexOf(Car().stickers, isShown), indexOf(Car().underlights, isShown)};
     }
-
-    /// The details of the analytics events since the last call, each after its name.
-    std::vector<std::string> Reports() {
-        std::vector<std::string> reports;
-        for (const auto& entry : heard.Take("analytics")) reports.push_back(entry.name + " " + entry.details);
-        return reports;
-    }
 };
 
 TEST_F(GarageVisit, IsLockedUntilThreeWins) {
@@ -99,7 +92,7 @@ TEST_F(GarageVisit, LooksAreHadForCoinsAnAdvertOrASkipItAndSurviveARestart) {
     Tap("StickerTab");
     Tap("garage_sticker2/Buy");
     EXPECT_EQ(Coins(), 750);
-    EXPECT_THAT(Reports(), Contains(AllOf(HasSubstr("\"garage\""), HasSubstr("\"Sticker Flames\""))));
+    EXPECT_THAT(heard.TakeReports(), Contains(AllOf(HasSubstr("\"garage\""), HasSubstr("\"Sticker Flames\""))));
     EXPECT_FALSE(IsVisible("garage_sticker2/Buy"));
     EXPECT_FALSE(IsVisible("Plain/Tick"));
 
@@ -114,7 +107,7 @@ TEST_F(GarageVisit, LooksAreHadForCoinsAnAdvertOrASkipItAndSurviveARestart) {
     EXPECT_EQ(Saved(), (Look{4, 2, 3}));
 
     Leave();
-    EXPECT_THAT(Reports(), Contains(AllOf(HasSubstr("garageClosed"), HasSubstr("\"itemsPurchased\":3"))));
+    EXPECT_THAT(heard.TakeReports(), Contains(AllOf(HasSubstr("garageClosed"), HasSubstr("\"itemsPurchased\":3"))));
     Restart();
     EXPECT_EQ(Worn(), (Look{4, 2, 3}));
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "autoplay/Boards.h"
 #include "autoplay/TutorialPilot.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Queries.h"
@@ -29,7 +30,6 @@ protected:
     static TuttorialCarControl& Car() { return TuttorialCarControl::Instance(); }
     static TutorialGarage::MergeGame& Game() { return *Scenes::Find<TutorialGarage::MergeGame>(); }
     static Ref<Item> ItemOn(int tile) { return At(Game().tiles, tile)->ItemObject; }
-    static std::string Tile(int index) { return fmt::format("Tile{}", index); }
     static bool IsOver() { return core::CurrentLevel().isTuttorialPlayed; }
     static bool BlocksInterstitials() {
         return static_cast<int>(services::InterstitialsAndBannerController::Blockages()) &
@@ -55,7 +55,7 @@ protected:
         const int finger = random.Range(0, 2);
         const int aim = random.Range(0, kTiles + 2);
         const Vec2 point = aim > kTiles ? Vec2(random.Range(0.0f, 1080.0f), random.Range(0.0f, 1920.0f))
-                                        : CenterOf(aim == kTiles ? "BoxButton" : Tile(aim));
+                                        : CenterOf(aim == kTiles ? "BoxButton" : autoplay::TileName(aim));
         if (!isDown[finger]) {
             FingerDown(point, finger);
             isDown[finger] = true;
@@ -219,7 +219,7 @@ TEST_F(Tutorial, OnlyOpenedTwinsMergeAndAnEmptyTileTakesAnything) {
 
     // Onto its twin's closed box, onto another kind, and onto another level.
     for (const int tile : {4, 5, 2}) {
-        Drag("Tile3", Tile(tile));
+        Drag("Tile3", autoplay::TileName(tile));
         EXPECT_THAT(heard.TakeNames("sound"), ElementsAre("WrongMerge"));
         EXPECT_TRUE(IsVisible("Tile3/Refused"));
         Wait(0.6);

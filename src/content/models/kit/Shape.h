@@ -16,6 +16,11 @@ struct Surface {
     float tint = 1;
 };
 
+/// A surface that shines by itself.
+constexpr Surface Lit(Color color) {
+    return {.color = color, .glow = 1};
+}
+
 /// A model being made: loose triangles that are painted, moved and merged, then finished into a mesh. Every operation
 /// changes the shape and returns it. The shapes to start from are in Solids.h.
 ///

@@ -7,7 +7,8 @@
 #include "content/models/workshop/WorkshopProps.h"
 #include "engine/render/MeshRenderer.h"
 
-// A wall is modelled in x and y, seen from -z, and then turned into place.
+// A wall is modelled in x and y, seen from -z, and then turned into place. The room has its light painted in, so that
+// it looks the same under every sky.
 namespace content {
 namespace {
 
@@ -23,11 +24,6 @@ constexpr float kWallThickness = 0.5f;
 constexpr float kFacadeHeight = 8.4f;
 /// A door's local z is in units of this many metres.
 constexpr float kDoorTravelScale = 127;
-
-/// The room has its light painted in, so that it looks the same under every sky.
-constexpr Surface Baked(Color color) {
-    return {.color = color, .glow = 1};
-}
 
 Shape Plate(float left, float right, float bottom, float top) {
     return Panel({{left, bottom}, {right, bottom}, {right, top}, {left, top}});
@@ -47,7 +43,7 @@ Shape InnerWall(float left, float right, float bottom = kFooting) {
     Shape wall;
     for (const auto& band : bands) {
         if (band.top <= bottom) continue;
-        wall.Add(Plate(left, right, bottom, band.top).Paint(Baked(kWhite)).Gradient(band.low, band.high));
+        wall.Add(Plate(left, right, bottom, band.top).Paint(Lit(kWhite)).Gradient(band.low, band.high));
         bottom = band.top;
     }
     return wall;
@@ -55,7 +51,7 @@ Shape InnerWall(float left, float right, float bottom = kFooting) {
 
 Shape Pillar() {
     Shape pillar = Block({0.5f, kWorkshopMax.y, 0.4f}).Paint({palette::Slate});
-    return pillar.Add(Box({0.12f, 2.2f, 0.1f}).Paint(Baked(palette::Cyan)), {0, 3.2f, -0.22f});
+    return pillar.Add(Box({0.12f, 2.2f, 0.1f}).Paint(Lit(palette::Cyan)), {0, 3.2f, -0.22f});
 }
 
 /// A black and yellow border round a doorway.
@@ -84,8 +80,8 @@ Shape DoorWall() {
     wall.Add(Bunting(12), {1.6f, 5.5f, 0}).Add(TyreRack(), {-3.7f, 0, 0});
 
     Shape facade = Plate(left, kDoorLeft, kFooting, kDoorHeight).Add(Plate(kDoorRight, right, kFooting, kDoorHeight));
-    facade.Paint(Baked(Color::Hex(0x4a5cab)));
-    facade.Add(Plate(left, right, kDoorHeight, kFacadeHeight).Paint(Baked(palette::Slate)));
+    facade.Paint(Lit(Color::Hex(0x4a5cab)));
+    facade.Add(Plate(left, right, kDoorHeight, kFacadeHeight).Paint(Lit(palette::Slate)));
     facade.Flip().Add(NeonSign(), {(left + right) / 2, 6.4f, 0.1f}, {0, 180, 0}, 1.7f);
     facade.Add(BoxBetween({left, kFacadeHeight, -0.6f}, {right, kFacadeHeight + 0.4f, 0.3f}).Paint({palette::Orange}));
     return wall.Add(facade, {0, 0, kWallThickness}).Move({0, 0, kWorkshopMax.z});
@@ -108,7 +104,7 @@ Shape Floor() {
         for (int column = 0; column < kColumns; ++column) {
             const Vec2 center = Vec2(kWorkshopMin.x, kWorkshopMin.z) + (Vec2(column, row) + 0.5f) * tile;
             const Color color = Color::Hex((row + column) % 2 == 0 ? 0x6476b8 : 0x5363a3);
-            floor.Add(Patch(RectangleOutline(center, tile)).Paint(Baked(color)));
+            floor.Add(Patch(RectangleOutline(center, tile)).Paint(Lit(color)));
         }
     // A pool of light lies round the car.
     floor.Edit([](Vertex& corner) {
@@ -117,7 +113,7 @@ Shape Floor() {
 
     constexpr int kRound = 40;
     const auto ring = [](float outer, float inner, Color color) {
-        return Lathe({{outer, 0}, {inner, 0}}, kRound).Paint(Baked(color));
+        return Lathe({{outer, 0}, {inner, 0}}, kRound).Paint(Lit(color));
     };
     Shape turntable = ring(3.15f, 3.0f, palette::Navy).Add(ring(3.0f, 2.88f, palette::Cyan));
     turntable.Add(ring(2.88f, 2.7f, palette::Navy)).Add(ring(2.7f, 0, Color::Hex(0x3d4a82)));
@@ -130,7 +126,7 @@ Shape Room() {
     shell.Remove([](Vec3, Vec3 normal) { return std::abs(normal.z) > 0.5f || normal.y < -0.5f; });
     Shape ceiling = BoxBetween(kWorkshopMin, kWorkshopMax).Remove([](Vec3, Vec3 normal) { return normal.y < 0.5f; });
 
-    Shape room = Floor().Add(shell).Add(ceiling.Flip().Paint(Baked(palette::Navy)));
+    Shape room = Floor().Add(shell).Add(ceiling.Flip().Paint(Lit(palette::Navy)));
     room.Add(DoorWall()).Add(DoorWall().Scale({1, 1, -1}));
     room.Add(DisplayWall(), {kWorkshopMin.x, 0, 0}, {0, -90, 0});
     return room.Add(InnerWall(kWorkshopMin.z, kWorkshopMax.z), {kWorkshopMax.x, 0, 0}, {0, 90, 0});
@@ -145,10 +141,10 @@ Shape DoorLeaf() {
     for (int i = 0; i < kSlats; ++i) {
         const Color color = i == 0 ? palette::Orange : palette::Mist;
         Shape slat = Plate(-halfWidth, halfWidth, slatHeight * i, slatHeight * (i + 1));
-        leaf.Add(slat.Paint(Baked(color)).Gradient(Color::Hex(0x9fabd4), kWhite));
+        leaf.Add(slat.Paint(Lit(color)).Gradient(Color::Hex(0x9fabd4), kWhite));
     }
     const Shape window =
-        Plate(-4.25f, -3.25f, 0.08f, slatHeight - 0.08f).Row(6, {1.5f, 0, 0}).Paint(Baked(palette::Blue));
+        Plate(-4.25f, -3.25f, 0.08f, slatHeight - 0.08f).Row(6, {1.5f, 0, 0}).Paint(Lit(palette::Blue));
     leaf.Add(window, {0, slatHeight * kWindowSlat, -0.02f});
     return leaf.Move({0, 0, -0.05f}).Radial(2).Move({kDoorLeft + halfWidth, 0, 0});
 }

@@ -92,12 +92,11 @@ Shape TyreStack(int count) {
 }
 
 Shape NeonSign() {
-    const auto neon = [](Color color) { return Surface{.color = color, .glow = 1}; };
-    Shape sign = Extrude(CircleOutline({}, Vec2(0.78f), 16), 0.12f).Paint(neon(palette::Ink));
-    sign.Add(Torus(0.76f, 0.06f, 16, 4).Paint(neon(palette::Pink)), {0, 0, -0.08f}, {90, 0, 0});
+    Shape sign = Extrude(CircleOutline({}, Vec2(0.78f), 16), 0.12f).Paint(Lit(palette::Ink));
+    sign.Add(Torus(0.76f, 0.06f, 16, 4).Paint(Lit(palette::Pink)), {0, 0, -0.08f}, {90, 0, 0});
     const Outline bolt = {{0.24f, 0.56f},   {-0.34f, -0.08f}, {-0.03f, -0.08f},
                           {-0.22f, -0.56f}, {0.34f, 0.12f},   {0.04f, 0.12f}};
-    sign.Add(Panel(bolt).Paint(neon(palette::Gold)), {0, 0, -0.1f});
+    sign.Add(Panel(bolt).Paint(Lit(palette::Gold)), {0, 0, -0.1f});
 
     Shape wing;
     for (int feather = 0; feather < 3; ++feather) {
@@ -105,7 +104,7 @@ Shape NeonSign() {
         const float tip = 2.5f - 0.45f * feather;
         wing.Add(Panel({{0.95f, y - 0.08f}, {tip - 0.16f, y - 0.08f}, {tip, y + 0.08f}, {0.95f, y + 0.08f}}));
     }
-    return sign.Add(wing.Paint(neon(palette::Cyan)).Mirror(), {0, 0, -0.06f});
+    return sign.Add(wing.Paint(Lit(palette::Cyan)).Mirror(), {0, 0, -0.06f});
 }
 
 Shape Bunting(float length) {

@@ -5,11 +5,6 @@
 // Thrifty pieces for scenery. They come painted and faceted, stand on y = 0, and have no underside.
 namespace content::masonry {
 
-/// A surface that shines by itself.
-constexpr Surface Lit(Color color) {
-    return {.color = color, .glow = 1};
-}
-
 /// From a rectangle of `base` (x and z) up to one of `top`: a box, a hipped roof, a pyramid.
 Shape Frustum(Vec2 base, Vec2 top, float height, const Surface& surface);
 Shape Slab(Vec3 size, const Surface& surface);

@@ -42,7 +42,7 @@ MeshPtr PadBed(const PadLook& look) {
     const Vec2 size = kPadSize - 2 * kPadRim;
     const Vec2 across{look.heading.y, -look.heading.x};
     const float width = std::abs(glm::dot(size, across));
-    Shape bed = Patch(RectangleOutline({}, size)).Paint(masonry::Lit(look.bed)).Edit([&](Vertex& corner) {
+    Shape bed = Patch(RectangleOutline({}, size)).Paint(Lit(look.bed)).Edit([&](Vertex& corner) {
         const Vec2 at{corner.position.x, corner.position.z};
         corner.uv = {look.columns * (0.5f + glm::dot(at, across) / width), glm::dot(at, look.heading) / look.pitch};
     });
@@ -52,7 +52,7 @@ MeshPtr PadBed(const PadLook& look) {
 MeshPtr PadRim(const PadLook& look) {
     const Vec2 half = (kPadSize - kPadRim) / 2.0f;
     const std::vector<Vec2> path{{0, -half.y}, {half.x, -half.y}, half, {-half.x, half.y}, -half, {0, -half.y}};
-    return masonry::Stroke(path, kPadRim, masonry::Lit(look.arrows)).Turn({90, 0, 0}).Move({0, kPadLift, 0}).Finish();
+    return masonry::Stroke(path, kPadRim, Lit(look.arrows)).Turn({90, 0, 0}).Move({0, kPadLift, 0}).Finish();
 }
 
 std::array<MeshPtr, kPadLooks.size()> ForEachPad(MeshPtr (*make)(const PadLook&)) {

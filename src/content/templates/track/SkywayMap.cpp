@@ -92,12 +92,6 @@ SplinePath PathBetween(float from, float to) {
     return SplinePath(points);
 }
 
-MeshPtr Swept(const SplinePath& path, const std::vector<SplineMeshChannel>& channels) {
-    const auto mesh = std::make_shared<Mesh>();
-    for (const SplineMeshChannel& channel : channels) AppendAlongSpline(*mesh, path, channel);
-    return mesh;
-}
-
 void AddReach(SceneObject& map, const Reach& reach) {
     const SplinePath path = PathBetween(reach.from, reach.to);
     // Laid end to end, the colliders would leave a hairline crack on the outside of a bend for a ray to slip through.
@@ -105,10 +99,10 @@ void AddReach(SceneObject& map, const Reach& reach) {
 
     SceneObject& road = map.AddChild("Road");
     road.layer = race::kRoadLayer;
-    road.Add<MeshCollider>(Swept(overlapping, {RoadCollision(path.Length())}));
+    road.Add<MeshCollider>(BuildAlongSpline(overlapping, {RoadCollision(path.Length())}));
     const Ref<race::EnvironmentRoadView> view = road.Add<race::EnvironmentRoadView>();
     view->_config = Configs::Load<race::EnvironmentsConfig>("EnvironmentsConfig");
-    view->_meshRenderer = road.Add<MeshRenderer>(Swept(path, {RoadSurface(path.Length(), false)}));
+    view->_meshRenderer = road.Add<MeshRenderer>(BuildAlongSpline(path, {RoadSurface(path.Length(), false)}));
 
     std::vector<SplineMeshChannel> sides;
     const auto addSide = [&](Roadside kind, float mirror) {
@@ -121,7 +115,7 @@ void AddReach(SceneObject& map, const Reach& reach) {
     addSide(reach.left, -1);
     addSide(reach.right, 1);
     if (reach.overhead) addSide(*reach.overhead, 1);
-    map.AddChild("Roadside").Add<MeshRenderer>(Swept(path, sides));
+    map.AddChild("Roadside").Add<MeshRenderer>(BuildAlongSpline(path, sides));
 }
 
 void AddModel(SceneObject& map, std::string name, MeshPtr mesh, Vec3 position, Quat rotation = {}) {

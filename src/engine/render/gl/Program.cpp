@@ -75,24 +75,12 @@ void Program::Set(const char* uniform, int value) const {
     glUniform1i(Location(uniform), value);
 }
 
-void Program::Set(const char* uniform, float value) const {
-    glUniform1f(Location(uniform), value);
-}
-
 void Program::Set(const char* uniform, Vec2 value) const {
     glUniform2f(Location(uniform), value.x, value.y);
 }
 
 void Program::Set(const char* uniform, Vec3 value) const {
     glUniform3f(Location(uniform), value.x, value.y, value.z);
-}
-
-void Program::Set(const char* uniform, Vec4 value) const {
-    glUniform4f(Location(uniform), value.x, value.y, value.z, value.w);
-}
-
-void Program::Set(const char* uniform, Color value) const {
-    glUniform4f(Location(uniform), value.r, value.g, value.b, value.a);
 }
 
 void Program::Set(const char* uniform, const Mat4& value) const {

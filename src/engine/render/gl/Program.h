@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
 // Everything in `gl` needs the `Display`'s context, and must be destroyed before it.
@@ -25,11 +24,8 @@ public:
 
     // The program must be in use.
     void Set(const char* uniform, int value) const;
-    void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vec2 value) const;
     void Set(const char* uniform, Vec3 value) const;
-    void Set(const char* uniform, Vec4 value) const;
-    void Set(const char* uniform, Color value) const;
     void Set(const char* uniform, const Mat4& value) const;
 
 private:

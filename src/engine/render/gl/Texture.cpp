@@ -11,8 +11,7 @@ Texture::Texture(int width, int height, const void* pixels, TextureOptions optio
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Blending two mipmaps would double the cost of a pixel where there is no GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    const GLint storage = options.channels == 1 ? GL_R8 : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, storage, width, height, 0, Format(), GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (pixels) Update(0, 0, width, height, pixels);
 }
 
@@ -23,7 +22,7 @@ Texture::~Texture() {
 void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, Format(), GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (_options.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -5,13 +5,11 @@
 namespace engine::gl {
 
 struct TextureOptions {
-    /// Bytes a pixel: 4 for RGBA, or 1 for red alone.
-    int channels = 4;
     bool repeats = false;
     bool hasMipmaps = false;
 };
 
-/// A smoothly filtered picture on the GPU. The first row of its pixels is at v = 0.
+/// A smoothly filtered RGBA picture on the GPU. The first row of its pixels is at v = 0.
 class Texture {
 public:
     /// With no `pixels` the contents are undefined.
@@ -26,8 +24,6 @@ public:
     void Bind(int unit = 0) const;
 
 private:
-    GLenum Format() const { return _options.channels == 1 ? GL_RED : GL_RGBA; }
-
     GLuint _id = 0;
     TextureOptions _options;
 };

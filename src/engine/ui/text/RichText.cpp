@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <string>
 
+#include "engine/platform/Parse.h"
 #include "engine/ui/text/Utf8.h"
 
 namespace engine::ui {
@@ -15,19 +15,15 @@ constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
     {"blue", 0x0000ff},  {"yellow", 0xffff00}, {"orange", 0xff8000}, {"purple", 0xa020f0},
 };
 
-std::optional<Color> ParseHexColor(std::string_view text) {
+/// In the short forms, "rgb" and "rgba", each digit stands for two.
+std::string FullDigits(std::string_view text) {
     std::string digits;
     for (const char digit : text) digits.append(text.size() <= 4 ? 2 : 1, digit);
-    if (digits.size() == 6) digits += "ff";
-
-    std::uint32_t rgba = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) return {};
-    return Color::Hex(rgba >> 8, static_cast<float>(rgba & 0xff) / 255);
+    return digits;
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
-    if (text.starts_with('#')) return ParseHexColor(text.substr(1));
+    if (text.starts_with('#')) return ParseHexColor(FullDigits(text.substr(1)));
     for (const auto& [name, rgb] : kNamedColors)
         if (name == text) return Color::Hex(rgb);
     return {};

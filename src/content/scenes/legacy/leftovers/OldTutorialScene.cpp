@@ -1,14 +1,12 @@
 #include "content/scenes/legacy/leftovers/LeftoverPieces.h"
 #include "content/scenes/main/MainLayout.h"
-#include "content/sprites/Shapes.h"
+#include "content/scenes/main/hud/Hint.h"
 #include "content/templates/BoardLooks.h"
-#include "engine/ui/Mask.h"
 #include "legacy/tutorial/TutorialManager.h"
 #include "legacy/tutorial/TuttorialMerge.h"
 #include "merge/board/CreateBoxFillComponent.h"
 #include "merge/board/MergeGame.h"
 #include "merge/board/Tile.h"
-#include "merge/effects/UIMaskFilter.h"
 
 namespace content::leftovers {
 namespace {
@@ -78,16 +76,12 @@ void AddFillControls(Ref<TuttorialMerge> driver, SceneObject& controls) {
 }
 
 /// Dims all of the screen but `box`.
-SceneObject& AddSpotlight(SceneObject& parent, std::string name, Box box) {
+SceneObject& AddSpotlitHint(SceneObject& parent, std::string name, Box box) {
     // The hole still shows the whole control when it has pulsed down to 0.8.
     box.width = box.width / 0.8f + 20;
     box.height = box.height / 0.8f + 20;
     SceneObject& hint = Group(parent, std::move(name), box);
-    SceneObject& hole = Picture(hint, "Hole", {}, shapes::Round(48))->Object();
-    hole.Add<ui::Mask>(ui::Mask::Shape::Graphic)->showGraphic = false;
-    Group(hole, "Dim", {.size = 3 * kScreenHeight})
-        .Add<merge::UIMaskFilter>(nullptr, palette::Ink.WithAlpha(0.7f))
-        ->catchesHits = false;
+    AddSpotlight(hint, 48, 0.7f);
     Hand(hint, "Hand", {.x = 40, .y = 10});
     return hint;
 }
@@ -97,7 +91,7 @@ void AddHints(MainScene& scene, SceneObject& controls) {
     SceneObject& hints = Screen(scene.mergeGame->Object(), "Hints", layout::order::Hints);
     manager->isActive = true;
     manager->TuttorialObjects = {
-        AddSpotlight(hints, "TapHint", layout::kBoxButton),
+        AddSpotlitHint(hints, "TapHint", layout::kBoxButton),
         SunRays(hints, "SwirlHint", {.y = layout::kBoardY, .anchor = anchor::Bottom}, palette::Gold),
         Hand(hints, "RoomHint", {.x = 930, .y = 1610, .anchor = anchor::BottomLeft}, {.taps = false}),
         Pill(hints, "DailyHint", {.x = 60, .y = 400, .width = 640, .height = 100},

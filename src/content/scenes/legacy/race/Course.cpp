@@ -70,13 +70,9 @@ std::vector<SplinePoint> PointsBetween(float from, float to) {
     return points;
 }
 
-MeshPtr Swept(const SplinePath& path, const std::vector<SplineMeshChannel>& channels) {
-    const auto mesh = std::make_shared<Mesh>();
-    for (SplineMeshChannel channel : channels) {
-        channel.count = RoundToInt(path.Length() / kRoadStretch);
-        AppendAlongSpline(*mesh, path, channel);
-    }
-    return mesh;
+MeshPtr Swept(const SplinePath& path, std::vector<SplineMeshChannel> channels) {
+    for (SplineMeshChannel& channel : channels) channel.count = RoundToInt(path.Length() / kRoadStretch);
+    return BuildAlongSpline(path, channels);
 }
 
 /// A flat, striped kerb, and a wall down to the water.

@@ -18,13 +18,13 @@ SceneObject& AddHint(SceneObject& control, std::string name, const Box& fingerti
     return hint;
 }
 
-void AddSpotlight(SceneObject& hint, float radius) {
+void AddSpotlight(SceneObject& hint, float radius, float darkness) {
     SceneObject& hole = Picture(hint, "Spotlight", {}, shapes::Round(radius))->Object();
     hole.Add<ui::Mask>(ui::Mask::Shape::Graphic)->showGraphic = false;
     hole.SetSiblingIndex(0);
 
     const auto shade = Group(hole, "Shade", {.size = 3 * kScreenHeight}).Add<merge::UIMaskFilter>();
-    shade->SetColor(palette::Ink.WithAlpha(0.55f));
+    shade->SetColor(palette::Ink.WithAlpha(darkness));
     shade->catchesHits = false;
 }
 

@@ -8,6 +8,6 @@ namespace content {
 SceneObject& AddHint(SceneObject& control, std::string name, const widgets::Box& fingertip, float degrees);
 
 /// Makes `hint` dim the screen all around its control, whose corners have `radius`. Touches go through.
-void AddSpotlight(SceneObject& hint, float radius);
+void AddSpotlight(SceneObject& hint, float radius, float darkness = 0.55f);
 
 }  // namespace content
