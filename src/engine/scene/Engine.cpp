@@ -38,10 +38,6 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::Exists() {
-    return current != nullptr;
-}
-
 void Engine::Step(double realSeconds) {
     Advance(realSeconds);
     Run(Phase::Platform);

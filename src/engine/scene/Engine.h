@@ -48,7 +48,6 @@ public:
 
     /// Throws when there is none.
     static Engine& Current();
-    static bool Exists();
 
     /// Runs one frame, `realSeconds` after the last.
     void Step(double realSeconds);

@@ -26,11 +26,6 @@ public:
         Define(asset.Name(), [asset] { return asset; });
     }
 
-    /// `load` is asked for names that have no definition, and returns nothing for one that it doesn't know.
-    static void DefineFallback(std::function<std::optional<T>(const std::string&)> load) {
-        Current()._fallback = std::move(load);
-    }
-
     /// Null when there is no such asset. A shared asset whose class has a `FromFile(name)` needs no definition.
     static const T* Find(const std::string& name) {
         Resources& self = Current();
@@ -39,8 +34,6 @@ public:
         std::optional<T> made;
         if (const auto maker = self._makers.find(name); maker != self._makers.end()) {
             made = maker->second();
-        } else if (self._fallback) {
-            made = self._fallback(name);
         } else if constexpr (requires { T::element_type::FromFile(name); }) {
             if (T asset = T::element_type::FromFile(name)) made = std::move(asset);
         }
@@ -65,7 +58,6 @@ private:
     static Resources& Current() { return Engine::Current().Get<Resources>(); }
 
     std::map<std::string, std::function<T()>> _makers;
-    std::function<std::optional<T>(const std::string&)> _fallback;
     std::map<std::string, T> _loaded;
 };
 

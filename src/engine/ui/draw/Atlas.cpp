@@ -15,8 +15,6 @@ constexpr int kLargestSide = Atlas::kPageSize - 4 * kPadding;
 /// A sprite is drawn exactly to size this many times. Later sizes go by steps, as it is probably being resized.
 constexpr int kMostExactSizes = 16;
 constexpr float kSizeStep = 1.4f;
-/// A shelf takes no picture that it is more than this much too tall for.
-constexpr float kShelfSlack = 1.35f;
 
 int NextStep(int pixels) {
     return Saturate(std::ceil(std::pow(kSizeStep, std::ceil(std::log(pixels) / std::log(kSizeStep)))));
@@ -105,22 +103,22 @@ Region Atlas::Store(const Bitmap& bitmap, Vec2 extent) {
     };
 }
 
+// Each picture goes as near the top as it can.
 glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
-    auto shelf = std::ranges::find_if(_shelves, [size](const Shelf& s) {
-        const bool suits =
-            s.height >= size.y && static_cast<float>(s.height) <= kShelfSlack * static_cast<float>(size.y);
-        return suits && s.next.x + size.x <= kPageSize;
-    });
-    if (shelf == _shelves.end()) {
-        if (_usedHeight + size.y > kPageSize) {
-            ++_page;
-            _shelves.clear();
-            _usedHeight = 0;
-        }
-        shelf = _shelves.insert(_shelves.end(), {{0, _usedHeight}, size.y});
-        _usedHeight += size.y;
+    const int columns = (size.x + kColumnWidth - 1) / kColumnWidth;
+    auto best = _filled.begin();
+    int top = kPageSize;
+    for (auto first = _filled.begin(); _filled.end() - first >= columns; ++first) {
+        const int depth = *std::max_element(first, first + columns);
+        if (depth < top) std::tie(best, top) = std::pair(first, depth);
     }
-    return std::exchange(shelf->next, shelf->next + Pixel{size.x, 0});
+    if (top + size.y > kPageSize) {
+        ++_page;
+        _filled = {};
+        return Allocate(size);
+    }
+    std::fill_n(best, columns, top + size.y);
+    return {(best - _filled.begin()) * kColumnWidth, top};
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -45,10 +46,7 @@ public:
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 
 private:
-    struct Shelf {
-        glm::ivec2 next;
-        int height;
-    };
+    static constexpr int kColumnWidth = 4;
 
     struct SpecHash {
         std::size_t operator()(const GlyphSpec& spec) const;
@@ -66,8 +64,8 @@ private:
 
     // Only the last page has room.
     int _page = 0;
-    std::vector<Shelf> _shelves;
-    int _usedHeight = 0;
+    /// How far down each of its columns is taken.
+    std::array<int, kPageSize / kColumnWidth> _filled{};
 };
 
 }  // namespace engine::ui

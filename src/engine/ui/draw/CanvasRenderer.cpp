@@ -34,6 +34,8 @@ CanvasRenderer::CanvasRenderer()
 
 void CanvasRenderer::WarmUp() {
     const Rect viewport = CurrentViewport();
+    // What earlier scenes showed would otherwise pile up, at 16 MiB a page.
+    _atlas = {};
     TidyAtlas(viewport.size);
     CanvasPainter(_atlas, _list, viewport.size).Rehearse();
 

@@ -21,7 +21,8 @@ class CanvasRenderer {
 public:
     CanvasRenderer();
 
-    /// Readies the shaders, and the sprites and glyphs of the scene's screen canvases, hidden ones too.
+    /// Readies the shaders, and the sprites and glyphs of the scene's screen canvases, hidden ones too, in place
+    /// of those that were ready before.
     void WarmUp();
     /// Depth-tested against what the view has drawn.
     void DrawWorld(const View& view);
