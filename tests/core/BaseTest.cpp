@@ -47,6 +47,16 @@ TEST(Observables, ANestedWriteHandsTheNewerValueToTheRest) {
     EXPECT_THAT(watcher.seen, ElementsAre(2, 2));
 }
 
+TEST(Observables, AnObserversErrorEndsThePassAndReachesTheWriter) {
+    Observable<int> holder;
+    Watcher watcher;
+    holder.Subscribe(watcher, [](int&) { throw std::runtime_error("broken"); });
+    holder.Subscribe(watcher, &Watcher::See);
+    EXPECT_THROW(holder.SetValue(std::make_shared<int>(1)), std::runtime_error);
+    EXPECT_EQ(*holder.Value(), 1);
+    EXPECT_THAT(watcher.seen, testing::IsEmpty());
+}
+
 TEST(Observables, EachSubscriptionCountsUntilItIsRemovedOrItsOwnerDies) {
     Observable<int> holder;
     Watcher watcher;

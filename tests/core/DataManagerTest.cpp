@@ -35,6 +35,13 @@ TEST_F(SavedState, AFirstRunWritesAllNineRecordsInOneGo) {
     EXPECT_EQ(inMemory.size(), 9u);
     EXPECT_EQ(inMemory["ObservableCarData"]["purchasedStickersIndex"], json({0}));
     EXPECT_EQ(inMemory["Level"]["difficulty"], "None");
+    EXPECT_EQ(inMemory["Level"]["Race"], 1);
+    EXPECT_EQ(inMemory["ObservableUIData"], json::parse(R"({"boxLevel": 0, "clickMultipler": 1,
+        "incomeMultipler": 1, "dontShowHardRacePanel": false, "isDiscountActive": false,
+        "isTileDiscountActive": false, "isBoxDiscountActive": false, "unlockedRaceLevel": 0})"));
+    EXPECT_EQ(inMemory["ObservableTilesData"], json::parse(R"({"activeTile": 6, "buyedTile": 0, "notOpenedTile": 0})"));
+    EXPECT_EQ(inMemory["ObservableCarData"]["CarTopSpeed"], 30);
+    EXPECT_FLOAT_EQ(inMemory["EnvData"]["animSpeed"].get<float>(), 0.4f);
     EXPECT_FALSE(dir.Has("save.json.bak"));
 }
 

@@ -1,6 +1,5 @@
 #include "services/boot/Intro.h"
 
-#include "core/DataManager.h"
 #include "core/LevelManager.h"
 #include "services/remote/NV_RemoteConfigHelper.h"
 
@@ -11,7 +10,8 @@ void Intro::OnCreate() {
 }
 
 void Intro::Load() {
-    core::LevelManager::Instance->LoadScene(core::CurrentLevel().isTuttorialPlayed ? kGameScene : kTutorialScene);
+    _dm = core::DataManager::Instance();
+    core::LevelManager::Instance->LoadScene(_dm->level.isTuttorialPlayed ? kGameScene : kTutorialScene);
 }
 
 }  // namespace services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataManager.h"
 #include "services/Prelude.h"
 
 namespace services {
@@ -14,6 +15,9 @@ public:
 
 private:
     void OnCreate() override;
+
+    /// Taken when the gate opens.
+    Ref<core::DataManager> _dm;
 };
 
 }  // namespace services
