@@ -174,7 +174,10 @@ void Item::SetActiveMergeableHighlight(bool isShown) {
 }
 
 void Item::ChangeScale(float scale) {
-    Object().SetLocalScale({scale, scale, 1});
+    constexpr float kSameScale = 1e-5f;
+    const Vec3 now = Object().LocalScale();
+    if (std::abs(now.x - scale) <= kSameScale && std::abs(now.y - scale) <= kSameScale) return;
+    Object().SetLocalScale({scale, scale, now.z});
 }
 
 void Item::ResetPosition() {

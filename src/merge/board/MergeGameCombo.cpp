@@ -50,6 +50,7 @@ void MergeGame::Combo(Vec3 position) {
     tween::Kill(kTimerId);
 
     if (comboCounter == kPaidAtOnce) {
+        comboTimerImg->SetFillAmount(1);
         EndCombo();
     } else if (comboCounter >= kFirstShown) {
         ShowCombo(position);
