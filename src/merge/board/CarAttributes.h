@@ -2,6 +2,7 @@
 
 #include "core/assets/PartListSO.h"
 #include "core/base/MonoSingleton.h"
+#include "core/records/ItemData.h"
 #include "merge/board/CarAttribute.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     CarAttribute maxSpeedAttribute;   ///< from the engine
     CarAttribute handlingAttribute;   ///< from the tyres
     CarAttribute stabilityAttribute;  ///< from the body
+    /// The rows always count to the board's top level; this only records it.
+    int maxLevel = core::ItemData::kMaxLevel;
     std::shared_ptr<core::PartListSO> partList;
     /// The one that was enabled last.
     Ref<ParticleAttractor> attractor;

@@ -16,6 +16,8 @@ class CarControl;
 /// Flies a newly claimed part to the showroom car, while four sparks jump from it to its attribute row.
 class FlyingItemPanel : public Component {
 public:
+    /// Kept for the scene; the flight doesn't read it.
+    bool isActive = false;
     /// The point on the screen that the picture flies to.
     Vec3 endTransform;
     Ref<CarControl> carControl;

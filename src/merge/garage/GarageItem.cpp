@@ -23,18 +23,18 @@ struct Kind {
     int CarData::*equipped;
     void (CarData::*equip)(int);
     void (CarData::*obtain)(int);
-    void (CarControl::*show)(int, float);
+    void (GarageItem::*show)() const;
     void (GarageItem::*onTap)();
 };
 
 const Kind& KindOf(core::GarageItemTypes type) {
     static constexpr Kind kKinds[] = {
         {&CarData::CheckColorListHasIndex, &CarData::selectedColorIndex, &CarData::SetSelectedColor,
-         &CarData::AddIndexToColors, &CarControl::ChangeCarColor, &GarageItem::EquipAndReviewColor},
+         &CarData::AddIndexToColors, &GarageItem::Color, &GarageItem::EquipAndReviewColor},
         {&CarData::CheckStickerListHasIndex, &CarData::selectedStickerIndex, &CarData::SetSelectedSticker,
-         &CarData::AddIndexToStickers, &CarControl::ChangeSticker, &GarageItem::EquipAndReviewSticker},
+         &CarData::AddIndexToStickers, &GarageItem::Sticker, &GarageItem::EquipAndReviewSticker},
         {&CarData::CheckUnderlightListHasIndex, &CarData::selectedUnderlightIndex, &CarData::SetSelectedUnderlight,
-         &CarData::AddIndexToUnderlights, &CarControl::ChangeUnderlight, &GarageItem::EquipAndReviewUnderlight},
+         &CarData::AddIndexToUnderlights, &GarageItem::Underlight, &GarageItem::EquipAndReviewUnderlight},
     };
     return At(kKinds, static_cast<int>(type));
 }
@@ -117,21 +117,29 @@ void GarageItem::ShowOffer() {
 
 void GarageItem::EquipAndReview(const Event<>& announcement) {
     announcement.Raise();
-    ShowOnCar();
+    std::invoke(KindOf(itemType).show, this);
     const Kind& kind = KindOf(itemType);
     if (!std::invoke(kind.owns, core::CurrentCar(), itemIndex)) return;
     std::invoke(kind.equip, core::CurrentCar(), itemIndex);
     RefreshTab();
 }
 
-void GarageItem::ShowOnCar() const {
-    std::invoke(KindOf(itemType).show, *CarControl::instance, itemIndex, gItemSo->carAngle);
+void GarageItem::Color() const {
+    CarControl::instance->ChangeCarColor(itemIndex, gItemSo->carAngle);
+}
+
+void GarageItem::Sticker() const {
+    CarControl::instance->ChangeSticker(itemIndex, gItemSo->carAngle);
+}
+
+void GarageItem::Underlight() const {
+    CarControl::instance->ChangeUnderlight(itemIndex, gItemSo->carAngle);
 }
 
 void GarageItem::Obtain() {
     ++GarageManager::Instance().buyedItemCounter;
     std::invoke(KindOf(itemType).obtain, core::CurrentCar(), itemIndex);
-    ShowOnCar();
+    std::invoke(KindOf(itemType).show, this);
     RefreshTab();
 }
 

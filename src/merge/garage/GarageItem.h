@@ -50,11 +50,15 @@ public:
     void OnRewardedAdsButtonClicked();
     void OnRewardedAdsResult(bool success);
 
+    /// Each shows this cell's look on the car, owned or not.
+    void Color() const;
+    void Sticker() const;
+    void Underlight() const;
+
 private:
     void BindButtons();
     void ShowOffer();
     void EquipAndReview(const Event<>& announcement);
-    void ShowOnCar() const;
     void Obtain();
     void RefreshTab() const;
 };

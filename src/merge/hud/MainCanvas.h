@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/CanvasBase.h"
+#include "engine/ui/Label.h"
 #include "merge/Prelude.h"
 
 namespace merge {
@@ -9,6 +10,9 @@ namespace merge {
 class MainCanvas : public core::CanvasBase {
 public:
     Ref<SceneObject> TapToStart;
+    /// The older screen's other pieces, which it leaves as the scene set them.
+    Ref<ui::Label> MoneyTxt, DayTxt;
+    Ref<SceneObject> WRButton;
 
     void OnOpen() override;
     void OpenSettings();

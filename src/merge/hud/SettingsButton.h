@@ -17,6 +17,7 @@ public:
     bool isMusicActive = true;
     bool isActiveSound = true;
     bool isActiveVibration = true;
+    bool test = true;
 
     void MusicSwitchButton();
     void SoundSwitchButton();

@@ -35,6 +35,7 @@ void UnlockNewItem::OnEnable() {
 
 void UnlockNewItem::ClaimBtn() {
     Opening().Stop();
+    itemImage->Object().SetLocalScale(0);
     CarAttributes::Instance().UpdateAttributes(_partType, partLevel);
     Object().SetActive(false);
     FlyingItemPanel->StartFlying();

@@ -4,6 +4,7 @@
 
 #include "core/base/MonoSingleton.h"
 #include "engine/math/Curve.h"
+#include "engine/ui/FloatingNumber.h"
 #include "merge/Prelude.h"
 
 namespace merge {
@@ -36,6 +37,9 @@ public:
     Ref<SceneObject> enemyCarTransform;
     Ref<EnemyRank> _enemyCarRank;
     Ref<EventEnemy> _enemyEventEnemy;
+    /// Coins for an overtake, which the road doesn't pay.
+    Ref<SceneObject> prtclMoney;
+    Ref<ui::FloatingNumber> prtcl_DNPMoney;
 
     /// Counts this frame down, and starts over when an overtake is due.
     bool ShouldResetEnemyPosition();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "merge/Prelude.h"
+#include "merge/road/CarRank.h"
 
 namespace merge {
 
@@ -14,6 +15,7 @@ class EnemyRank : public Component {
 public:
     /// A racer starts well ahead of the player's rank.
     bool isRace = false;
+    static constexpr const char* PlayerRankKey = CarRank::PlayerRankKey;
     int rank = 0;
 
     Ref<ui::Label> rankTxt;

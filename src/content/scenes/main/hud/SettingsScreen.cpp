@@ -20,16 +20,19 @@ struct Setting {
     const char* icon;
     SettingsButton::Settings setting;
     void (SettingsButton::*onTap)();
+    Ref<ui::Toggle> merge::SettingsCanvas::*toggle;
 };
 
 constexpr Setting kSettings[] = {
-    {"Music", "MUSIC", "icons/music", SettingsButton::Settings::Music, &SettingsButton::MusicSwitchButton},
-    {"Sound", "SOUND", "icons/sound", SettingsButton::Settings::SFX, &SettingsButton::SoundSwitchButton},
+    {"Music", "MUSIC", "icons/music", SettingsButton::Settings::Music, &SettingsButton::MusicSwitchButton,
+     &merge::SettingsCanvas::music},
+    {"Sound", "SOUND", "icons/sound", SettingsButton::Settings::SFX, &SettingsButton::SoundSwitchButton,
+     &merge::SettingsCanvas::sound},
     {"Vibration", "VIBRATION", "icons/vibration", SettingsButton::Settings::Haptic,
-     &SettingsButton::VibrationSwitchButton},
+     &SettingsButton::VibrationSwitchButton, &merge::SettingsCanvas::vibration},
 };
 
-void AddSwitchRow(SceneObject& body, const Setting& setting) {
+void AddSwitchRow(merge::SettingsCanvas& screen, SceneObject& body, const Setting& setting) {
     const float y = -86 - static_cast<float>(body.ChildCount()) * kRowPitch;
     SceneObject& row =
         Panel(body, setting.name, {.y = y, .height = 144, .anchor = anchor::Top}, {.color = kInset, .edge = Edge::None})
@@ -45,6 +48,7 @@ void AddSwitchRow(SceneObject& body, const Setting& setting) {
     button->settings = setting.setting;
     button->switchToggle = look.root.Get<core::SwitchToggle>();
     MakeButton(row)->onClick.Add(button, setting.onTap);
+    screen.*setting.toggle = look.toggle;
 }
 
 }  // namespace
@@ -58,7 +62,7 @@ void AddSettingsScreen(MainScene& scene) {
     card.close->onClick.Add(screen, &merge::SettingsCanvas::BackButton);
     PopInWhenShown(card.card);
 
-    for (const Setting& setting : kSettings) AddSwitchRow(card.body, setting);
+    for (const Setting& setting : kSettings) AddSwitchRow(*screen, card.body, setting);
 }
 
 }  // namespace content
