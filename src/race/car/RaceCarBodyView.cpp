@@ -16,6 +16,12 @@ void ShowOnly(const std::vector<Ref<SceneObject>>& objects, int index) {
     for (int i = 0; i < Count(objects); ++i) objects[i]->SetActive(i == index);
 }
 
+/// Kicks a lean's target by the change of its cause, and eases the lean towards it.
+void Sway(float& current, float& target, float change, float gain, float lerpShare) {
+    target = std::clamp(target + change * gain, -1.0f, 1.0f);
+    current = Lerp(current, target, lerpShare);
+}
+
 }  // namespace
 
 void RaceCarBodyView::OnStart() {
@@ -55,22 +61,22 @@ void RaceCarBodyView::Paint() {
     _activeCarView->SetSharedMaterial(paint->Clone());
 }
 
-float RaceCarBodyView::Sway::Follow(float cause, float gain, float lerpShare, float dampingShare) {
-    target = std::clamp(target + (cause - previousCause) * gain, -1.0f, 1.0f);
-    previousCause = cause;
-    current = Lerp(current, target, lerpShare);
-    target = Lerp(target, 0.0f, dampingShare);
-    return current;
-}
-
 void RaceCarBodyView::OnLateUpdate() {
     const RaceCarConfig& config = *_car->config;
     const float dt = Time::Delta();
-    const float tilt = _tilt.Follow(_carView->CurrentSpin(), config.bodyTiltGain, dt * config.bodyTiltLerpSpeed,
-                                    dt * config.bodyTiltDamping);
-    const float pitch = _pitch.Follow(_car->Velocity(), config.bodyPitchGain, dt * config.bodyPitchLerpSpeed,
-                                      dt * config.bodyPitchDamping);
-    _transformCached->SetLocalRotation(Euler(-pitch * config.bodyPitchAmount, -tilt * config.bodyTiltAmount, 0));
+    const float spin = _carView->CurrentSpin();
+    Sway(_tiltAmountCurrent, _tiltAmountTarget, spin - _previousSpin, config.bodyTiltGain,
+         dt * config.bodyTiltLerpSpeed);
+    _previousSpin = spin;
+    const float velocity = _car->Velocity();
+    Sway(_pitchAmountCurrent, _pitchAmountTarget, velocity - _previousVelocity, config.bodyPitchGain,
+         dt * config.bodyPitchLerpSpeed);
+    _previousVelocity = velocity;
+
+    _transformCached->SetLocalRotation(
+        Euler(-_pitchAmountCurrent * config.bodyPitchAmount, -_tiltAmountCurrent * config.bodyTiltAmount, 0));
+    _pitchAmountTarget = Lerp(_pitchAmountTarget, 0.0f, dt * config.bodyPitchDamping);
+    _tiltAmountTarget = Lerp(_tiltAmountTarget, 0.0f, dt * config.bodyTiltDamping);
     Bounce(dt);
 }
 

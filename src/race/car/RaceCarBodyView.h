@@ -37,16 +37,6 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    /// A lean of -1..1 that is kicked by changes of something else, and settles again.
-    struct Sway {
-        /// Returns the lean after a frame in which the cause has become `cause`.
-        float Follow(float cause, float gain, float lerpShare, float dampingShare);
-
-        float previousCause = 0;
-        float current = 0;
-        float target = 0;
-    };
-
     int PickLevel(int playerLevel) const;
     void ShowBody();
     void ShowWheels();
@@ -55,8 +45,13 @@ private:
     void PushDown(float impactPower);
 
     Ref<MeshRenderer> _activeCarView;
-    Sway _tilt;
-    Sway _pitch;
+    float _previousVelocity = 0;
+    float _previousSpin = 0;
+    // Leans of -1..1, which changes of the spin and of the speed kick, and which settle again.
+    float _tiltAmountCurrent = 0;
+    float _tiltAmountTarget = 0;
+    float _pitchAmountCurrent = 0;
+    float _pitchAmountTarget = 0;
     float _bodyPushDownTimer = 0;
 };
 

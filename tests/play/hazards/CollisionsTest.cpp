@@ -1,4 +1,5 @@
 #include "play/hazards/ProvingGround.h"
+#include "race/camera/RaceCameraView.h"
 #include "race/hazards/BoostersController.h"
 #include "race/hazards/CollisionsConfig.h"
 #include "race/hazards/CollisionsController.h"
@@ -53,6 +54,16 @@ TEST_F(Collisions, AShuntBoostsTheCarAheadAndChecksTheOneBehindOnce) {
     EXPECT_TRUE(Player().UseCrashAccelerationCurve());
     EXPECT_TRUE(All<BoostersController>().at(0)->IsCarAffectedByBooster(CarAt(1)));
     EXPECT_EQ(All<RaceCrashParticlesView>().size(), 1);
+
+    // The car ahead is the slower, so the power is negative, and the cap must hold that way too.
+    ASSERT_GT(-crashes[0].power * config->amplitudeForCameraShakePerDeltaVelocity,
+              2 * config->maxAplitudeForCameraShake);
+    const SceneObject& shake = *All<RaceCameraView>().at(0)->shakePivot;
+    float widest = 0;
+    for (int frame = 0; frame < 20; ++frame, Step())
+        widest = std::max({widest, std::abs(shake.LocalPosition().x), std::abs(shake.LocalPosition().y)});
+    EXPECT_GT(widest, 0);
+    EXPECT_LE(widest, config->maxAplitudeForCameraShake);
 
     Player().Stop();
     Wait(2);
