@@ -17,6 +17,7 @@ void TuttorialCarControl::OnDestroy() {
 }
 
 void TuttorialCarControl::BodyUpgrade() {
+    ++bodyLvlCounter;
     ShowLevel(bodyList, ++bodyLevel);
     anim->SetTrigger(kUpgradeTrigger);
 }
@@ -29,6 +30,7 @@ void TuttorialCarControl::EngineUpgrade() {
 
 void TuttorialCarControl::TiersUpgrade() {
     ++tiersLevel;
+    ++tiersLvlCounter;
     for (const Ref<SceneObject>& holder : tiersList) ShowLevel(holder->Children(), tiersLevel);
     anim->SetTrigger(kUpgradeTrigger);
 }

@@ -19,8 +19,12 @@ public:
     int tiersLevel = 0;
     /// By level. Child 0 of the first is the engine that the first engine upgrade shows.
     std::vector<Ref<SceneObject>> bodyList;
+    /// Body upgrades so far.
+    int bodyLvlCounter = 0;
     /// The wheel holders, each with a child for every tyre level.
     std::vector<Ref<SceneObject>> tiersList;
+    /// Tyre upgrades so far.
+    int tiersLvlCounter = 0;
     /// The first animator under the car, found at the start.
     Ref<Animator> anim;
 

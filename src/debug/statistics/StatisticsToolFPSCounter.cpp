@@ -75,6 +75,7 @@ void StatisticsToolFPSCounter::UpdateStats() {
 }
 
 void StatisticsToolFPSCounter::DrawGraph() {
+    // The newest sample counts in the range, so that its bar can't outgrow the graph.
     StoreSample();
     const auto [lowest, highest] = std::ranges::minmax(_fpsValuesInGraph);
     const int graphMax = highest > 0 ? std::max(highest, _config->targetThresholdData.threshold) : 0;
