@@ -25,6 +25,8 @@ public:
 
     /// The picture that shows while the advert badge doesn't.
     Ref<SceneObject> binImg;
+    /// The bin's lid, which no rule moves.
+    Ref<SceneObject> binLid;
 
     BinTest() : TimedBin(kRestScale, {1.1f, 1.3f, 1.3f}) {}
 

@@ -15,6 +15,9 @@ public:
     Ref<SceneObject> leaderboard, leaderboardSlideTransform;
     Ref<SceneObject> fillGO, fillGoTransform;
     Ref<SceneObject> claimButton;
+    /// Where the two panels stood when the screen last opened, for the claim to put them back.
+    Vec3 leaderboardDefaultPos;
+    Vec3 fillGoDefaultPos;
 
     void OnOpen() override;
 
@@ -29,9 +32,6 @@ public:
 
 private:
     void OfferClaim(int rankUp);
-
-    Vec3 leaderboardDefaultPos;
-    Vec3 fillGoDefaultPos;
 };
 
 }  // namespace legacy

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "legacy/race/cars/CarLookBuilder.h"
 
@@ -27,6 +28,8 @@ public:
     Ref<ui::Image> playerImage;
     /// Exhaust flames, by engine level.
     std::vector<Template<ParticleSystem>> engineList;
+    /// A paint of the editor's, which no rule uses: the profile's colours paint the car.
+    MaterialPtr carMat;
 
     /// The levels of the chosen profile.
     int bodyIndex = 0;
