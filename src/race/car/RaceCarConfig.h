@@ -12,22 +12,9 @@ namespace race {
 /// A part's bonus from a list that starts at level 1: the nearer end for a level outside it, and 0 from an empty one.
 float BonusForLevel(const std::vector<float>& bonuses, int level);
 
-/// What the player's parts add to every car of a race, by level from 1.
-struct RaceCarPartBonuses {
-    std::vector<float> engineLevelDisplayedSpeedChange;
-    std::vector<float> engineLevelMaxSpeedChange;
-    std::vector<float> engineLevelAccelerationChange;
-    std::vector<float> tireLevelSideMovementSpeedChange;
-    std::vector<float> tireLevelSideMovementLimitChange;
-    std::vector<float> bodyLevelSlowdownReductionChange;
-};
-BOOST_DESCRIBE_STRUCT(RaceCarPartBonuses, (),
-                      (engineLevelDisplayedSpeedChange, engineLevelMaxSpeedChange, engineLevelAccelerationChange,
-                       tireLevelSideMovementSpeedChange, tireLevelSideMovementLimitChange,
-                       bodyLevelSlowdownReductionChange))
-
-/// How a race car drives, jumps and sways.
-struct RaceCarConfig : ConfigAsset, RaceCarPartBonuses {
+/// How a race car drives, jumps and sways. It is split from `RaceCarConfig` only because a described type lists at
+/// most 52 fields.
+struct RaceCarMotion {
     // Speeds are in world units per second.
 
     float maxSpeed = 80;
@@ -85,7 +72,20 @@ struct RaceCarConfig : ConfigAsset, RaceCarPartBonuses {
     float bodyPitchAmount = 2;
     float bodyPitchLerpSpeed = 6;
     float bodyPitchDamping = 3;
+};
+BOOST_DESCRIBE_STRUCT(RaceCarMotion, (),
+                      (maxSpeed, accelerationSpeed, breakSpeed, maxSpeedLerpSpeed, displayedSpeed, sideMovementSpeed,
+                       sideMovementSpeedLimit, sideMovementSpeedLimitOnCrash, sideMovementLerpSpeed,
+                       sideMovementPerformanceMultiplier, sideMovementOvershootAmount, sideMovementOvershootDamping,
+                       gravityGainRatio, jumpGainRatio, minimumTimeToAirborne, bodyJumpOffset, bodyJumpLerpSpeed,
+                       bodyLandOffsetTime, landSpinGain, landForcedSpinTime, landMaxImpactPowerTime,
+                       maxVerticalPosition, landImpactPowerCurve, spinAmount, spinGain, spinLerpSpeed, spinDamping,
+                       spinSplineAmount, spinSplineAmountOnCrash, wheelsMaxTiltAmount, wheelsTurnToTilt,
+                       wheelsForwardSpinSpeed, bodyTiltGain, bodyTiltAmount, bodyTiltLerpSpeed, bodyTiltDamping,
+                       bodyPitchGain, bodyPitchAmount, bodyPitchLerpSpeed, bodyPitchDamping))
 
+/// How a race car drives, jumps and sways, and what the player's parts add to every car of a race.
+struct RaceCarConfig : ConfigAsset, RaceCarMotion {
     // Knocks
 
     float obstaclePushForceAtMaxSpeed = 0;
@@ -106,21 +106,23 @@ struct RaceCarConfig : ConfigAsset, RaceCarPartBonuses {
     /// One bit for each layer.
     int raycastLayer = 0;
 
+    // Bonuses by part level, from 1.
+
+    std::vector<float> engineLevelDisplayedSpeedChange;
+    std::vector<float> engineLevelMaxSpeedChange;
+    std::vector<float> engineLevelAccelerationChange;
+    std::vector<float> tireLevelSideMovementSpeedChange;
+    std::vector<float> tireLevelSideMovementLimitChange;
+    std::vector<float> bodyLevelSlowdownReductionChange;
+
 protected:
     void OnLoaded() override;
 };
-BOOST_DESCRIBE_STRUCT(RaceCarConfig, (RaceCarPartBonuses),
-                      (maxSpeed, accelerationSpeed, breakSpeed, maxSpeedLerpSpeed, displayedSpeed, sideMovementSpeed,
-                       sideMovementSpeedLimit, sideMovementSpeedLimitOnCrash, sideMovementLerpSpeed,
-                       sideMovementPerformanceMultiplier, sideMovementOvershootAmount, sideMovementOvershootDamping,
-                       gravityGainRatio, jumpGainRatio, minimumTimeToAirborne, bodyJumpOffset, bodyJumpLerpSpeed,
-                       bodyLandOffsetTime, landSpinGain, landForcedSpinTime, landMaxImpactPowerTime,
-                       maxVerticalPosition, landImpactPowerCurve, spinAmount, spinGain, spinLerpSpeed, spinDamping,
-                       spinSplineAmount, spinSplineAmountOnCrash, wheelsMaxTiltAmount, wheelsTurnToTilt,
-                       wheelsForwardSpinSpeed, bodyTiltGain, bodyTiltAmount, bodyTiltLerpSpeed, bodyTiltDamping,
-                       bodyPitchGain, bodyPitchAmount, bodyPitchLerpSpeed, bodyPitchDamping,
-                       obstaclePushForceAtMaxSpeed, slowdownReduction, carBodyMaterialsEnemy, carBodyMaterialsPlayer,
+BOOST_DESCRIBE_STRUCT(RaceCarConfig, (RaceCarMotion),
+                      (obstaclePushForceAtMaxSpeed, slowdownReduction, carBodyMaterialsEnemy, carBodyMaterialsPlayer,
                        carBodyMaterialsCustom, verticalRaycastDistance, verticalRaycastLength,
-                       rotationInterpolationRaycast, raycastLayer))
+                       rotationInterpolationRaycast, raycastLayer, engineLevelDisplayedSpeedChange,
+                       engineLevelMaxSpeedChange, engineLevelAccelerationChange, tireLevelSideMovementSpeedChange,
+                       tireLevelSideMovementLimitChange, bodyLevelSlowdownReductionChange))
 
 }  // namespace race
