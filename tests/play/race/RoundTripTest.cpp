@@ -179,6 +179,26 @@ TEST_F(RoundTrip, TheThirdWinAsksForAnInterstitialAndUnlocksTheGarage) {
     EXPECT_THAT(CitiesShown(), ElementsAre(0));
 }
 
+TEST_F(RoundTrip, AnInterstitialThatFallsDueInARaceWaitsForTheBoard) {
+    options.publisher.ads = sdk::AdsMode::Placeholder;
+    SavedGame saved = ReadyToRace(2, 6);
+    saved.prefs = R"({"HasFirstRacePlayed": 2})";
+    Start(saved);
+    ASSERT_EQ(Interstitials::Blockages(), services::EInterstitialShowStatus::CanShow);
+    pilot.Enter();
+    pilot.DeclineBoost();
+    pilot.WaitForStart();
+    Interstitials::TriggerInterstitial(services::EInterstitialLocation::UpgradeScreen);
+    Wait(2);
+    EXPECT_FALSE(IsVisible("AdvertCard"));
+
+    ASSERT_EQ(pilot.DriveToFinish(), 1);
+    EXPECT_FALSE(IsVisible("AdvertCard"));
+    pilot.Leave();
+    WaitFor("AdvertCard");
+    EXPECT_EQ(heard.TakeNames("advert").back(), "RaceWin");
+}
+
 TEST_F(RoundTrip, AWinAddsNoTileToAFullBoard) {
     SavedGame saved = ReadyToRace(5, 6);
     saved.tiles = core::TilesData::kMaxTiles;

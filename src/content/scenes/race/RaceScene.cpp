@@ -17,6 +17,7 @@
 #include "race/driving/SteeringController.h"
 #include "race/flow/RaceConfig.h"
 #include "race/flow/RaceController.h"
+#include "services/adverts/InterstitialOnEnableBlocker.h"
 
 namespace content {
 namespace {
@@ -54,6 +55,13 @@ Ref<RaceController> AddRace() {
     return race;
 }
 
+/// No interstitial breaks into a race: one that falls due meanwhile waits for the board. It stands after the
+/// initializer, which lifts the same block as it is created.
+void AddInterstitialBlocker() {
+    const auto blocker = SceneObject::Create("InterstitialBlocker").Add<services::InterstitialOnEnableBlocker>();
+    blocker->blockageType = services::EInterstitialShowStatus::InitialBlock;
+}
+
 Ref<SteeringController> AddSteering() {
     const auto steering = SceneObject::Create("SteeringController").Add<SteeringController>();
     steering->_config = Configs::Load<SteeringConfig>("SteeringConfig");
@@ -64,6 +72,7 @@ Ref<SteeringController> AddSteering() {
 
 void BuildRaceScene() {
     AddRaceInitializer();
+    AddInterstitialBlocker();
     AddRaceGradeSwitch();
     AddTrackAndScenery();
 
