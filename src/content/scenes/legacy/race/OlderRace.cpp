@@ -56,8 +56,14 @@ void ResumeMergeScreen(const MainScene& scene) {
     scene.raceTicks->CheckRaceDoneTicks();
     scene.cityName->SetCityNameAndFlag();
     scene.raceButton->isUnlockButtonAvailable = false;
-    // A save tells every observer.
-    core::DataManager::Instance().Save();
+    // Told again by hand, since only the store's own save points write the file.
+    core::DataManager& data = core::DataManager::Instance();
+    const auto tellAgain = [](auto& observed) { observed.SetValue(observed.Value()); };
+    tellAgain(data.ObservableMoney);
+    tellAgain(data.ObservableCarData);
+    tellAgain(data.ObservableUIData);
+    tellAgain(data.ObservableTilesData);
+    tellAgain(data.ObservableItemsData);
 }
 
 void DefineMap(const MainScene& scene, int city) {
