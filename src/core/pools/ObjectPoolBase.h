@@ -24,9 +24,8 @@ public:
     const std::string& Id() const override { return _id; }
 
     /// Starts the preload, which may take several frames.
-    virtual void Initialize(SceneObject& poolParent, const ObjectPoolConfig<T>& config) {
+    virtual void Initialize(SceneObject& /*poolParent*/, const ObjectPoolConfig<T>& config) {
         _config = &config;
-        _poolParent = poolParent;
         _id = config.id;
         _objectsInPool.clear();
         _instantiatedObjects.clear();
@@ -102,8 +101,6 @@ private:
     std::deque<Ref<T>> _objectsInPool;
     std::vector<Ref<T>> _instantiatedObjects;
     const ObjectPoolConfig<T>* _config = nullptr;
-    /// Whatever holds the pool.
-    Ref<SceneObject> _poolParent;
 };
 
 }  // namespace core

@@ -117,8 +117,8 @@ void GarageItem::ShowOffer() {
 
 void GarageItem::EquipAndReview(const Event<>& announcement) {
     announcement.Raise();
-    std::invoke(KindOf(itemType).show, this);
     const Kind& kind = KindOf(itemType);
+    std::invoke(kind.show, this);
     if (!std::invoke(kind.owns, core::CurrentCar(), itemIndex)) return;
     std::invoke(kind.equip, core::CurrentCar(), itemIndex);
     RefreshTab();

@@ -1,5 +1,7 @@
 #include "race/car/RaceCarBodyView.h"
 
+#include <utility>
+
 #include "engine/math/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -16,10 +18,11 @@ void ShowOnly(const std::vector<Ref<SceneObject>>& objects, int index) {
     for (int i = 0; i < Count(objects); ++i) objects[i]->SetActive(i == index);
 }
 
-/// Kicks a lean's target by the change of its cause, and eases the lean towards it.
-void Sway(float& current, float& target, float change, float gain, float lerpShare) {
+/// Kicks a lean's target by the change of its cause, eases the lean towards it, and lets the target settle.
+void Sway(float& current, float& target, float change, float gain, float lerpShare, float dampingShare) {
     target = std::clamp(target + change * gain, -1.0f, 1.0f);
     current = Lerp(current, target, lerpShare);
+    target = Lerp(target, 0.0f, dampingShare);
 }
 
 }  // namespace
@@ -65,18 +68,13 @@ void RaceCarBodyView::OnLateUpdate() {
     const RaceCarConfig& config = *_car->config;
     const float dt = Time::Delta();
     const float spin = _carView->CurrentSpin();
-    Sway(_tiltAmountCurrent, _tiltAmountTarget, spin - _previousSpin, config.bodyTiltGain,
-         dt * config.bodyTiltLerpSpeed);
-    _previousSpin = spin;
+    Sway(_tiltAmountCurrent, _tiltAmountTarget, spin - std::exchange(_previousSpin, spin), config.bodyTiltGain,
+         dt * config.bodyTiltLerpSpeed, dt * config.bodyTiltDamping);
     const float velocity = _car->Velocity();
-    Sway(_pitchAmountCurrent, _pitchAmountTarget, velocity - _previousVelocity, config.bodyPitchGain,
-         dt * config.bodyPitchLerpSpeed);
-    _previousVelocity = velocity;
-
+    Sway(_pitchAmountCurrent, _pitchAmountTarget, velocity - std::exchange(_previousVelocity, velocity),
+         config.bodyPitchGain, dt * config.bodyPitchLerpSpeed, dt * config.bodyPitchDamping);
     _transformCached->SetLocalRotation(
         Euler(-_pitchAmountCurrent * config.bodyPitchAmount, -_tiltAmountCurrent * config.bodyTiltAmount, 0));
-    _pitchAmountTarget = Lerp(_pitchAmountTarget, 0.0f, dt * config.bodyPitchDamping);
-    _tiltAmountTarget = Lerp(_tiltAmountTarget, 0.0f, dt * config.bodyTiltDamping);
     Bounce(dt);
 }
 
