@@ -76,6 +76,11 @@ void SoundManager::Stop(const std::string& name) {
     if (const Ref<AudioSource> source = FindSource(musics, name)) source->Stop();
 }
 
+bool SoundManager::IsMusicPlaying(const std::string& name) const {
+    const Ref<AudioSource> source = FindSource(musics, name);
+    return source && source->IsPlaying();
+}
+
 void SoundManager::SwitchAllSounds() {
     CurrentSettings().SwitchSounds();
     SetAudible(sounds, CurrentSettings().isSoundActive);

@@ -44,6 +44,8 @@ public:
     /// Music from its beginning, in place of the last.
     void PlayBG(const std::string& name);
     void Stop(const std::string& name);
+    /// Whether that music is playing now.
+    bool IsMusicPlaying(const std::string& name) const;
 
     /// Each flips its saved setting. What is muted plays on in silence.
     void SwitchAllSounds();

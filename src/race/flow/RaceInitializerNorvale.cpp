@@ -32,6 +32,7 @@ constexpr float kRacePhysicsStep = 0.015f;
 constexpr float kMergePhysicsStep = 0.02f;
 constexpr int kFrameRate = 60;
 constexpr int kWinsToAskForRating = 4;
+constexpr const char* kMergeMusic = "MergeBG";
 
 void SetPace(float physicsStep) {
     Time::SetFixedStep(physicsStep);
@@ -124,9 +125,12 @@ void RaceInitializerNorvale::KeepOverlays() {
 Routine RaceInitializerNorvale::SwitchToMerge(bool isWin) {
     co_await RealTime(200ms);
     SetPace(kMergePhysicsStep);
-    TransitionCanvas->Object().SetActive(true);
-    TransitionCanvas->OnOpen();
-    Leaderboard::Instance()->Object().Destroy();
+    // A race that was opened some other way than from the board has neither of the two to hand back.
+    if (TransitionCanvas) {
+        TransitionCanvas->Object().SetActive(true);
+        TransitionCanvas->OnOpen();
+    }
+    if (const Ref<Leaderboard> kept = Leaderboard::Instance()) kept->Object().Destroy();
     tween::KillAll();
     Prefs::SetInt(HasFirstRacePlayedKey, Saturate(PlayedRaceAmount() + 1.0));
     RemoveAdBlockage();
@@ -145,7 +149,7 @@ Routine RaceInitializerNorvale::SwitchToMerge(bool isWin) {
     InterstitialsAndBannerController::RemoveBlockage(
         EInterstitialShowStatus::InitialBlock,
         isWin ? EInterstitialLocation::RaceWin : EInterstitialLocation::RaceLose);
-    TransitionCanvas->Object().Destroy();
+    if (TransitionCanvas) TransitionCanvas->Object().Destroy();
     const Ref<merge::MergeGame> screen = Scenes::Find<merge::MergeGame>();
     if (isWin) RewardWin(*screen);
 
@@ -153,7 +157,9 @@ Routine RaceInitializerNorvale::SwitchToMerge(bool isWin) {
     screen->ResetItems();
     screen->ResetHeightAndWithItemImage();
     merge::EnvironmentManager::Instance().OpenSpesificCity(merge::CityOfWins(core::CurrentCar()->winedRaceCount));
-    core::SoundManager::Instance->PlayBG("MergeBG");
+    // The board started its music when it opened; starting it again would be heard as a jump.
+    core::SoundManager& sound = *core::SoundManager::Instance;
+    if (!sound.IsMusicPlaying(kMergeMusic)) sound.PlayBG(kMergeMusic);
     sdk::QVKBanners::Show();
 }
 

@@ -119,7 +119,8 @@ TEST_F(RoundTrip, AWinPaysOnceAndOpensATileAndTheNextCity) {
     EXPECT_TRUE(IsVisible("RateUs_PopUp"));
     EXPECT_FALSE(IsVisible("GarageUnlock_PopUp"));
     EXPECT_THAT(CitiesShown(), ElementsAre(1));
-    EXPECT_EQ(heard.TakeNames("music").back(), "MergeBG");
+    // The board's music starts with its scene, and goes on through the rest of the way back.
+    EXPECT_THAT(heard.TakeNames("music"), ElementsAre("MergeBG"));
 
     Restart();
     EXPECT_EQ(core::CurrentCar()->winedRaceCount, 4);
@@ -224,6 +225,22 @@ TEST_F(RoundTrip, OneSwitchRunsAtATimeAndAFailedOneIsOver) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(*Initializer::RaceLevel, 0);
     EXPECT_EQ(*Initializer::Difficulty, core::ERaceDifficulty::Challenging);
+}
+
+TEST_F(RoundTrip, ARaceOpenedStraightFromBootStillHandsBackToTheBoard) {
+    options.scene = "RaceScene";
+    Start(ReadyToRace(2, 6));
+    RunUntil([] { return CanTap("NosPanel/NoThanks"); }, 5);
+    pilot.DeclineBoost();
+    pilot.WaitForStart();
+    pilot.DriveToFinish();
+    pilot.Leave();
+
+    EXPECT_TRUE(CanTap("Tile0"));
+    EXPECT_EQ(Time::FixedStep(), 0.02f);
+    EXPECT_EQ(heard.TakeNames("music").back(), "MergeBG");
+    EXPECT_EQ(Count(Scenes::FindAll<merge::Transition>(Search::IncludeInactive)), 1);
+    EXPECT_EQ(Count(Scenes::FindAll<Velloc::FakeLeaderboard::Leaderboard>(Search::IncludeInactive)), 1);
 }
 
 TEST_F(RoundTrip, TheRaceCarWearsThePlayersPartsAndLooks) {
