@@ -22,6 +22,8 @@ void UpgradePanelOpenButton::OnEnable() {
 void UpgradePanelOpenButton::OnStart() {
     _upgradePanel = UpgradePanel;
     _upgradePanel->InitializeButtons();
+    // What the player can already afford shows before the balance next changes.
+    ChangeExclamationMark();
 }
 
 void UpgradePanelOpenButton::OnDisable() {

@@ -130,6 +130,12 @@ TEST_F(Upgrades, TheBoxDiscountNeedsAWinAndLastsForOneUpgrade) {
 }
 
 TEST_F(Upgrades, TheMarkShowsWhileSomethingIsAffordable) {
+    // Before the balance has changed at all.
+    Start({.coins = 5000, .boxLevel = 1});
+    EXPECT_TRUE(IsVisible("UpgradeOpenButton/Affordable"));
+    Wait(10);
+    EXPECT_TRUE(IsVisible("UpgradeOpenButton/Affordable"));
+
     Start({.coins = 498, .boxLevel = 1});
     for (const bool isAffordable : {false, true}) {
         core::CurrentMoney()->AddMoney(1, "test", "test");
