@@ -39,3 +39,20 @@ TEST_F(TimeMachine, OnlyAPausingWindowTouchesTheScale) {
         EXPECT_EQ(Time::Scale(), pauses ? 1 : 3);
     }
 }
+
+TEST_F(TimeMachine, APauseAlwaysComesBackToAMovingGame) {
+    TimeMachineConfig machine;
+    machine.SetTimeScale(2);
+    machine.TogglePause();
+    EXPECT_EQ(Time::Scale(), 0);
+    machine.TogglePause();
+    EXPECT_EQ(Time::Scale(), 2);
+
+    // Stepped down to nothing, and then further, there is no scale of its own to go back to.
+    machine.SetTimeScale(0.5f);
+    for (int i = 0; i < 2; ++i) machine.SetTimeScale(false, false);
+    machine.TogglePause();
+    EXPECT_EQ(Time::Scale(), 1);
+    machine.TogglePause();
+    EXPECT_EQ(Time::Scale(), 0);
+}

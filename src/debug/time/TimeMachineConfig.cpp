@@ -18,7 +18,9 @@ void TimeMachineConfig::SetTimeScale(float timeScale) {
 }
 
 void TimeMachineConfig::TogglePause() {
-    SetTimeScale(_currentTimeScale != 0 ? 0 : _lastTimeScale);
+    if (_currentTimeScale != 0) return SetTimeScale(0);
+    // Stepped down to 0 and then once more, the scale before the last is 0 too, and would never let the game go on.
+    SetTimeScale(_lastTimeScale != 0 ? _lastTimeScale : 1);
 }
 
 }  // namespace debug

@@ -19,7 +19,7 @@ public:
     /// One step up or down, held to 0..`MaxTimeScale`.
     void SetTimeScale(bool isSmallButton, bool isPositive);
     void SetTimeScale(float timeScale);
-    /// Stops the game, or returns to the scale that was set before the last one.
+    /// Stops the game, or returns to the scale that was set before the last one (to 1 when that was 0 as well).
     void TogglePause();
 
 private:
