@@ -41,8 +41,8 @@ void BounceOpening::PlayIdle() const {
 }
 
 void BounceOpening::Stop() const {
-    tween::Kill(idleId);
-    tween::Kill(openId);
+    // Not by id: the other pop-ups of the class share it, and may be opening or breathing beside this one.
+    tween::KillOwnedBy(popUp);
     if (shine) shine->SetLocalPosition({-kShineReach, 0, 0});
     if (arrow) arrow->SetLocalPosition({});
     for (const auto& piece : {popUp, header, title, explanation, button, otherButton, circle, picture})

@@ -33,7 +33,7 @@ struct BounceOpening {
 
     /// Returns the opening, to which more can be added.
     tween::Sequence Play() const;
-    /// Kills both ids, in every pop-up that uses them, and puts the pieces at rest.
+    /// Ends this pop-up's opening and idle, and no other pop-up's, and puts the pieces at rest.
     void Stop() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Queries.h"
 #include "merge/hud/Transition.h"
 #include "merge/leaderboard/Leaderboard.h"
 #include "merge/road/EnvironmentManager.h"
@@ -18,6 +19,7 @@ namespace {
 
 using nlohmann::json;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using Initializer = RaceInitializerNorvale;
@@ -178,6 +180,37 @@ TEST_F(RoundTrip, TheThirdWinAsksForAnInterstitialAndUnlocksTheGarage) {
     EXPECT_TRUE(IsVisible("GarageUnlock_PopUp"));
     EXPECT_FALSE(IsVisible("RateUs_PopUp"));
     EXPECT_THAT(CitiesShown(), ElementsAre(0));
+}
+
+TEST_F(RoundTrip, ClaimingTheNewTileLeavesTheGarageUnlockToOpenAndBreathe) {
+    for (const double claimAfter : {0.5, 1.5}) {
+        Start(ReadyToRace(2, 6));
+        ASSERT_EQ(pilot.Race(), 1);
+        RunUntil([] { return CanTap("RaceWinCanvas/Claim"); }, 10);
+        Tap("RaceWinCanvas/Claim");
+        WaitFor("TileUnlock_PopUp");
+        ASSERT_TRUE(IsVisible("GarageUnlock_PopUp"));
+        Wait(claimAfter);
+        Tap("TileUnlock_PopUp/Claim");
+        Wait(1.5);
+
+        const SceneObject& picture = *Find("GarageUnlock_PopUp/Prize");
+        Vec2 smallest = ui::ScreenRect(picture)->size, largest = smallest;
+        float mostOutOfSquare = 0;
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            Step();
+            const Vec2 size = ui::ScreenRect(picture)->size;
+            smallest = glm::min(smallest, size);
+            largest = glm::max(largest, size);
+            mostOutOfSquare = std::max(mostOutOfSquare, std::abs(size.x - size.y));
+        }
+        SCOPED_TRACE(fmt::format("claimed after {} s, the picture was {} to {} wide and {} to {} high", claimAfter,
+                                 smallest.x, largest.x, smallest.y, largest.y));
+        EXPECT_LT(mostOutOfSquare, 1);
+        EXPECT_GT(largest.x, smallest.x * 1.03f) << "it breathes";
+        const Vec3 button = Find("GarageUnlock_PopUp/Claim")->LocalScale();
+        EXPECT_THAT((std::array{button.x, button.y, button.z}), Each(1.f)) << "the button's scale";
+    }
 }
 
 TEST_F(RoundTrip, AnInterstitialThatFallsDueInARaceWaitsForTheBoard) {
