@@ -65,13 +65,25 @@ TEST_F(Records, MoneyReportsAllButIdleIncomeBeforeItNotifies) {
     EXPECT_THAT(events, ElementsAre("10", "5 15 rewards race_reward cash", "15", "-20 -5 bin bin_buy cash", "-5"));
 }
 
-TEST_F(Records, OnlyTheShownTilesStopAtTheCap) {
+TEST_F(Records, AddingATileAtTheCapChangesNothingSoEveryTileForSaleIsShown) {
+    int notifications = 0;
+    DataManager::Instance().ObservableTilesData.Subscribe(heard, [&](TilesData&) { ++notifications; });
+    const auto counts = [] {
+        const auto tiles = CurrentTiles();
+        return std::tuple(tiles->activeTile, tiles->buyedTile, tiles->notOpenedTile);
+    };
+
     CurrentTiles()->AddTile(7);
     CurrentTiles()->AddTile(7);
-    EXPECT_EQ(CurrentTiles()->activeTile, 7);
-    EXPECT_EQ(CurrentTiles()->notOpenedTile, 2);
+    // A cap that has come down below the board since.
+    CurrentTiles()->AddTile(6);
+    EXPECT_EQ(counts(), std::tuple(7, 0, 1));
+    EXPECT_EQ(notifications, 1);
     EXPECT_FALSE(CurrentTiles()->IsTileUnlocked(6));
+
     CurrentTiles()->UpdateBuyedTile();
+    CurrentTiles()->AddTile(7);
+    EXPECT_EQ(counts(), std::tuple(7, 1, 0));
     EXPECT_TRUE(CurrentTiles()->IsTileUnlocked(6));
 }
 

@@ -191,9 +191,22 @@ TEST_F(RemoteValues, TheFeatureFilesSetTheIdleIncomeInterval) {
     }
 }
 
-TEST_F(RemoteValues, AMemberMissingFromAFileEndsThatDeliveryOnly) {
+TEST_F(RemoteValues, AMemberMissingFromAFileThatOnlyAnalyticsReadsGoesOutAsItsDefault) {
     FetchFiles(R"({"idle_income_frequency": 2})");
-    EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("test_parameter_1")));
+    EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("test_parameter_1"), HasSubstr("test_parameter_2")));
+    EXPECT_THAT(heard.TakeReports(),
+                ElementsAre(R"(fileConfigParams {"channel":4,"params":{"idle_income_frequency":2.0,)"
+                            R"("test_parameter_1":"NA","test_parameter_2":-1,"event_param_string":"summer",)"
+                            R"("event_param_int":5}})"));
+    EXPECT_EQ(intervalHeard, 2);
+    EXPECT_EQ(values->OvertakeCountdownTimer, 7);
+    EXPECT_THAT(values->item_idle_income_list, SizeIs(25));
+    EXPECT_THAT(values->itemIdleIncomeMultiperList, SizeIs(25));
+}
+
+TEST_F(RemoteValues, AMissingIntervalEndsThatDeliveryOnly) {
+    FetchFiles(R"({"test_parameter_1": "spring", "test_parameter_2": 3})");
+    EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("idle_income_frequency")));
     EXPECT_EQ(intervalHeard, 0);
     EXPECT_THAT(values->item_idle_income_list, IsEmpty());
     EXPECT_THAT(values->comboMinAmountList, SizeIs(25));

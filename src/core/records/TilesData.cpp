@@ -5,7 +5,9 @@
 namespace core {
 
 void TilesData::AddTile(int maxTileAmount) {
-    activeTile = std::min(activeTile + 1, maxTileAmount);
+    // A tile for sale that the board didn't show could be bought into a place that isn't there.
+    if (activeTile >= maxTileAmount) return;
+    ++activeTile;
     ++notOpenedTile;
     UpdateClass();
 }

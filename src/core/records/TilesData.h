@@ -20,7 +20,8 @@ struct TilesData : std::enable_shared_from_this<TilesData> {
     /// Shown but not bought yet.
     int notOpenedTile = 0;
 
-    /// Puts one more tile up for sale. Only `activeTile` stops at `maxTileAmount`.
+    /// Shows one more tile and puts it up for sale; does nothing once `activeTile` has reached `maxTileAmount`, so
+    /// that the tiles shown are always the free ones, the bought ones and those for sale.
     void AddTile(int maxTileAmount);
     /// Makes one of the tiles for sale usable.
     void UpdateBuyedTile();

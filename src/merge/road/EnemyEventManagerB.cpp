@@ -1,5 +1,7 @@
 #include "merge/road/EnemyEventManagerB.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tween.h"
 #include "merge/garage/CarControl.h"
 #include "merge/road/CarRank.h"
@@ -18,7 +20,12 @@ constexpr float kPassed = 0.8f;
 }  // namespace
 
 void EnemyEventManagerB::OnStart() {
-    currentTime = _overtakeCountdownTime = services::ABTestManager::Instance().OvertakeCountdownTimer;
+    const float interval = services::ABTestManager::Instance().OvertakeCountdownTimer;
+    // Two overtakes at once would drive the one rival car both ways.
+    if (interval < _animDuration)
+        Log::Warning("Remote value overtakeFrequency is held to {} s: an overtake takes that long, not {} s",
+                     _animDuration, interval);
+    currentTime = _overtakeCountdownTime = std::max(interval, _animDuration);
 }
 
 void EnemyEventManagerB::OnUpdate() {

@@ -20,8 +20,9 @@ public:
     bool isInGarage = false;
     /// Seconds until the next overtake.
     float currentTime = 0;
-    /// The remote value replaces it.
+    /// The remote value replaces it, but never with less than `_animDuration`.
     float _overtakeCountdownTime = 20;
+    /// Seconds of one overtake.
     float _animDuration = 3;
     /// Where the rival ends up.
     float zPos = 0;

@@ -68,6 +68,18 @@ std::vector<Number> ReadAmounts(const char* key, std::vector<Number> fallback) {
     return fallback;
 }
 
+/// A file value that only goes out with analytics: whatever keeps it from being read, the event carries its default,
+/// and the player's income, read after it, doesn't wait on it.
+template <class Value, class Read>
+Value ReadReported(const char* key, Value fallback, Read read) {
+    try {
+        return read().value_or(fallback);
+    } catch (const Error& error) {
+        Log::Error("ABTestManager:: {} is reported as {}: {}", key, fallback, error.what());
+        return fallback;
+    }
+}
+
 Difficulty DifficultyOf(int number) {
     const auto difficulty = static_cast<Difficulty>(number);
     if (difficulty >= Difficulty::Normal && difficulty <= Difficulty::Extream) return difficulty;
@@ -189,10 +201,12 @@ void ABTestManager::ReadIdleIncomeFrequency() {
 
 void ABTestManager::ReportFileParameters() const {
     const auto text = [](const char* file, const char* key) {
-        return sdk::EventParam{key, Files::GetStringValue(kFeature, file, key).value_or("NA")};
+        const std::string fallback = "NA";
+        return sdk::EventParam{key,
+                               ReadReported(key, fallback, [&] { return Files::GetStringValue(kFeature, file, key); })};
     };
     const auto number = [](const char* file, const char* key) {
-        return sdk::EventParam{key, Files::GetIntValue(kFeature, file, key).value_or(-1)};
+        return sdk::EventParam{key, ReadReported(key, -1, [&] { return Files::GetIntValue(kFeature, file, key); })};
     };
     sdk::EventParams params{{"idle_income_frequency", idle_income_frequency}};
     params.push_back(text(kIdleIncomeFile, "test_parameter_1"));

@@ -67,7 +67,8 @@ public:
 
     /// Runs when the remote fetch ends.
     void LoadRemoteConfig();
-    /// Runs on each delivery of the remote files. Throws when one of them lacks a member.
+    /// Runs on each delivery of the remote files. Throws when the interval can't be looked up in them; a value that
+    /// only goes out with analytics is sent as its default instead.
     void IdleIncomeConfigs();
 
 protected:

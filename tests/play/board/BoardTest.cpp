@@ -20,12 +20,13 @@ std::vector<Json> BoardTest::TakeEvents(const std::string& name) {
     return events;
 }
 
-void BoardTest::UseRemote(const Json& changes) {
+void BoardTest::UseRemote(const Json& changes, const std::map<std::string, std::string>& files) {
     namespace fs = std::filesystem;
     fs::copy(Paths::Assets() / "remote", _remote.Path(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     Json values = Json::parse(std::ifstream(_remote.Path() / "remote.json"));
     values.merge_patch(changes);
     std::ofstream(_remote.Path() / "remote.json") << values;
+    for (const auto& [path, text] : files) _remote.Write(path, text);
     options.publisher.remoteDir = _remote.Path();
 }

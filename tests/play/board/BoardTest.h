@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "autoplay/Boards.h"
@@ -21,8 +22,9 @@ protected:
     void Carry(int tile, engine::Vec2 to, int finger = 0);
     /// The parameters of each analytics event of that name. It takes the other events too.
     std::vector<engine::Json> TakeEvents(const std::string& name);
-    /// Plays with the shipped remote values, but for these.
-    void UseRemote(const engine::Json& changes);
+    /// Plays with the shipped remote values, but for these, and with the shipped feature files, but for these texts
+    /// (by their path in the remote folder).
+    void UseRemote(const engine::Json& changes, const std::map<std::string, std::string>& files = {});
 
 private:
     TempDir _remote;

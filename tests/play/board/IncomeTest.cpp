@@ -3,8 +3,10 @@
 namespace merge {
 namespace {
 
+using engine::Json;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Income : public BoardTest {
 protected:
@@ -47,6 +49,42 @@ TEST_F(Income, ShortRemoteListsGiveTheirLastEntryButTheSumSkipsUnlistedParts) {
     EXPECT_THAT(NextTick(), ElementsAre(1, 2, 2));
     LeaveTheBoard();
     EXPECT_THAT(NextTick(), ElementsAre(4));
+}
+
+TEST_F(Income, AFeatureFileWithoutAnAnalyticsValueStillSetsTheIntervalAndPays) {
+    const Json written = {
+        {"idle_income.json", {{"idle_income_frequency", 2}, {"test_parameter_1", "spring"}, {"test_parameter_2", 3}}},
+        {"event_params.json", {{"event_param_string", "summer"}, {"event_param_int", 5}}},
+    };
+    const struct {
+        const char *file, *key;
+        Json reported;
+    } cases[] = {
+        {"idle_income.json", "test_parameter_1", "NA"},
+        {"idle_income.json", "test_parameter_2", -1},
+        {"event_params.json", "event_param_string", "NA"},
+        {"event_params.json", "event_param_int", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Json files = written;
+        files[c.file].erase(c.key);
+        UseRemote(Json::object(), {{"clok/idle_income.json", files["idle_income.json"].dump()},
+                                   {"clok/event_params.json", files["event_params.json"].dump()}});
+        Start({.board = board});
+        EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr(c.key)));
+
+        Json params = {{"idle_income_frequency", 2}};
+        for (const char* file : {"idle_income.json", "event_params.json"})
+            for (const auto& [key, value] : written[file].items())
+                if (key != "idle_income_frequency") params[key] = key == c.key ? c.reported : value;
+        EXPECT_THAT(TakeEvents("fileConfigParams"), ElementsAre(params));
+
+        EXPECT_THAT(NextTick(), ElementsAre(1, 2, 5));
+        const double firstTick = Time::Now();
+        NextTick();
+        EXPECT_NEAR(Time::Now() - firstTick, 2, 0.04);
+    }
 }
 
 TEST_F(Income, AHugeAmountSaturates) {

@@ -1,9 +1,12 @@
+#include "core/assets/RaceButtonSO.h"
+#include "engine/config/Configs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "merge/board/Item.h"
+#include "merge/board/MergeGame.h"
 #include "play/debug/DebugTest.h"
 #include "services/skipits/SkipItsController.h"
 
@@ -15,6 +18,12 @@ class DebugMenu : public DebugTest {
 protected:
     void TapTimes(const std::string& name, int times) {
         for (int i = 0; i < times; ++i) Tap(name);
+    }
+
+    /// Shown, bought and for sale.
+    static std::tuple<int, int, int> TileCounts() {
+        const auto tiles = core::CurrentTiles();
+        return {tiles->activeTile, tiles->buyedTile, tiles->notOpenedTile};
     }
 };
 
@@ -65,9 +74,11 @@ TEST_F(DebugMenu, CheatsStopAtWhatTheGameHolds) {
     Tap("UnlockTiles");
     EXPECT_EQ(core::CurrentTiles()->buyedTile, 0);
     TapTimes("Options/AddTile", 21);
+    EXPECT_EQ(TileCounts(), std::tuple(24, 0, 18));
     TapTimes("UnlockTiles", 21);
     EXPECT_EQ(core::CurrentTiles()->activeTile, 24);
     EXPECT_EQ(core::CurrentTiles()->buyedTile, 18);
+    EXPECT_EQ(TileCounts(), std::tuple(24, 18, 0));
 
     const auto levels = [] {
         const auto upgrades = core::CurrentUIData();
@@ -78,6 +89,30 @@ TEST_F(DebugMenu, CheatsStopAtWhatTheGameHolds) {
     EXPECT_EQ(levels(), std::tuple(25, 5, 25));
     Tap("ResetUpgradePanel");
     EXPECT_EQ(levels(), std::tuple(1, 5, 1));
+}
+
+TEST_F(DebugMenu, NeitherTheOptionNorTheKeyPutsUpATilePastTheCap) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key T" : "AddTile");
+        Start({.board = {{0, Body, 5}, {1, Engine, 5}, {2, Tires, 5}}, .wins = 2, .boxLevel = 4, .tiles = 24});
+        // The next race stays locked, so that its button offers the discounts.
+        Configs::Load<core::RaceButtonSO>("RaceButtons")->raceUnlockLevels.at(2) = 20;
+        core::CurrentItems()->UpdateClass();
+        if (byKey) {
+            for (int press = 0; press < 3; ++press) PressKey("T");
+        } else {
+            OpenTool("OpenOptions");
+            TapTimes("Options/AddTile", 3);
+            Tap("Options/Close");
+        }
+        EXPECT_EQ(TileCounts(), std::tuple(24, 18, 0));
+        EXPECT_EQ(Count(merge::MergeGame::Find()->tiles), 24);
+
+        Tap("MainRaceButton");
+        Wait(1.2);
+        EXPECT_TRUE(IsVisible("BoxOffer"));
+        EXPECT_FALSE(IsVisible("TileOffer"));
+    }
 }
 
 TEST_F(DebugMenu, ClearsTheBoardWhichThenFillsAgain) {

@@ -21,8 +21,10 @@
 namespace merge {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr double kOvertakeEvery = 7;
 
@@ -229,6 +231,33 @@ TEST_F(Road, EachOvertakeChangesLaneAndGainsAPlaceUpToTheFirst) {
     Kill();
     Start();
     EXPECT_EQ(SavedRank(), 1);
+}
+
+TEST_F(Road, ARemoteIntervalShorterThanAnOvertakeLetsEachOneEndBeforeTheNext) {
+    data.Write("remote/remote.json", R"({"overtakeFrequency": 1})");
+    options.publisher.remoteDir = data.Path() / "remote";
+    Start({.prefs = R"({"velloc.player.rank": 100})"});
+    EXPECT_THAT(heard.TakeWarnings(), Contains(HasSubstr("overtakeFrequency")));
+
+    const EnemyEventManagerB& overtakes = EnemyEventManagerB::Instance();
+    struct Overtake {
+        double start;
+        int rank;
+    };
+    std::vector<Overtake> seen;
+    int lane = overtakes.spawnLane;
+    RunUntil(
+        [&] {
+            if (std::exchange(lane, overtakes.spawnLane) != lane) seen.push_back({Time::Now(), SavedRank()});
+            return false;
+        },
+        10);
+
+    ASSERT_GE(seen.size(), 3u);
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_NEAR(seen[i].start - seen[i - 1].start, overtakes._animDuration, 0.02) << "overtake " << i;
+        EXPECT_EQ(seen[i].rank, seen[i - 1].rank - 1) << "overtake " << i;
+    }
 }
 
 TEST_F(Road, EveryRivalsSignCanBeReadFromAnywhereInTheCamerasDrift) {
