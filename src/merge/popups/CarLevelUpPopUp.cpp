@@ -66,8 +66,8 @@ void CarLevelUpPopUp::PlayIdle() {
 }
 
 void CarLevelUpPopUp::ClaimBtn() {
-    tween::Kill(kItemUnlockIdleId);
-    tween::Kill(kItemUnlockOpenId);
+    // Not by id: the warnings that open over this pop-up share its opening's.
+    tween::KillOwnedBy(*this);
     CarAttributes::Instance().UpdateAttributes(itemType, itemLevel);
     FlyingItemPanel->StartFlying();
     Object().SetActive(false);

@@ -10,7 +10,7 @@
 
 namespace merge {
 
-/// Shared by several pop-ups, so that one kill stops them all.
+/// Shared by several pop-ups, which is why each stops only the tweens it owns, never all of these.
 inline constexpr const char* kItemUnlockOpenId = "OpenItemUnlockAnimation";
 inline constexpr const char* kItemUnlockIdleId = "IdleItemUnlockAnimation";
 

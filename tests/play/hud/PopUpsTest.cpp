@@ -1,7 +1,9 @@
 #include "merge/board/MergeGame.h"
 #include "merge/popups/BasicPopUp.h"
 #include "merge/popups/BinPopup.h"
+#include "merge/popups/CarLevelUpPopUp.h"
 #include "merge/popups/RateUsPopUp.h"
+#include "merge/popups/ToughOpponentPopUp.h"
 #include "merge/popups/UnlockNewItem.h"
 #include "play/hud/HudTest.h"
 
@@ -33,6 +35,21 @@ TEST_F(PopUps, ALevelUpTellsWhatChangedAndBlocksTheBoardUntilItIsClaimed) {
     Wait(1.2);
     EXPECT_TRUE(Reads("CarLevelUp_PopUp", "BODY LEVEL  5"));
     EXPECT_FALSE(IsVisible("CarLevelUp_PopUp/Race"));
+}
+
+TEST_F(PopUps, ClaimingALevelUpLeavesTheOpeningOfAnotherPopUpWhole) {
+    Start({.board = {{0, Tires, 4}, {1, Tires, 4}}, .wins = 2});
+    Drag("Tile0", "Tile1");
+    Wait(1.2);
+    auto& warning = The<merge::ToughOpponentPopUp>();
+    warning.Get().SetActive(true);
+    Wait(0.3);
+    The<merge::CarLevelUpPopUp>().ClaimBtn();
+    Wait(1);
+
+    std::vector<float> scales;
+    for (const auto& piece : warning.popUpAnimatedTransforms) scales.push_back(piece->LocalScale().x);
+    EXPECT_THAT(scales, testing::ElementsAre(1, merge::ToughOpponentPopUp::kPictureScale, 1, 1, 1));
 }
 
 TEST_F(PopUps, AnAttributeRowExplainsItselfAlsoRightAfterAClose) {
