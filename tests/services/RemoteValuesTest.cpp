@@ -43,11 +43,12 @@ protected:
         Step();
     }
 
-    void FetchFiles(const std::string& idleIncome) {
+    /// `otherValues` are more members of the remote values, each followed by a comma.
+    void FetchFiles(const std::string& idleIncome, const std::string& otherValues = "") {
         remote.Write("idle.JSON", idleIncome);
         remote.Write("events.json", R"({"event_param_string": "summer", "event_param_int": 4294967301})");
-        Fetch(R"({"fileConfig_empty": "{}", "fileConfig_clok": {"idle_income.json": "idle.JSON", "blank": 5,
-                  "event_params.json": "events.json", "gone": "gone.json"}})");
+        Fetch("{" + otherValues + R"("fileConfig_empty": "{}", "fileConfig_clok": {"idle_income.json": "idle.JSON",
+                  "blank": 5, "event_params.json": "events.json", "gone": "gone.json"}})");
     }
 
     auto AssetValues() const {
@@ -192,14 +193,14 @@ TEST_F(RemoteValues, TheFeatureFilesSetTheIdleIncomeInterval) {
 }
 
 TEST_F(RemoteValues, AMemberMissingFromAFileThatOnlyAnalyticsReadsGoesOutAsItsDefault) {
-    FetchFiles(R"({"idle_income_frequency": 2})");
+    FetchFiles(R"({"idle_income_frequency": 2})", R"("overtakeFrequency": 2.5, )");
     EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("test_parameter_1"), HasSubstr("test_parameter_2")));
     EXPECT_THAT(heard.TakeReports(),
                 ElementsAre(R"(fileConfigParams {"channel":4,"params":{"idle_income_frequency":2.0,)"
                             R"("test_parameter_1":"NA","test_parameter_2":-1,"event_param_string":"summer",)"
                             R"("event_param_int":5}})"));
     EXPECT_EQ(intervalHeard, 2);
-    EXPECT_EQ(values->OvertakeCountdownTimer, 7);
+    EXPECT_EQ(values->OvertakeCountdownTimer, 2.5f);
     EXPECT_THAT(values->item_idle_income_list, SizeIs(25));
     EXPECT_THAT(values->itemIdleIncomeMultiperList, SizeIs(25));
 }

@@ -263,7 +263,6 @@ TEST_F(RoundTrip, OneSwitchRunsAtATimeAndAFailedOneIsOver) {
 TEST_F(RoundTrip, ARaceOpenedStraightFromBootStillHandsBackToTheBoard) {
     options.scene = "RaceScene";
     Start(ReadyToRace(2, 6));
-    RunUntil([] { return CanTap("NosPanel/NoThanks"); }, 5);
     pilot.DeclineBoost();
     pilot.WaitForStart();
     pilot.DriveToFinish();
