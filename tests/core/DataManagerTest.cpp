@@ -134,7 +134,7 @@ TEST_F(SavedState, ValuesOutsideTheirBoundsAreBroughtIntoRange) {
         json saved, loaded;
     } cases[] = {
         {item + "ItemLevel", 0, 1},
-        {item + "ItemLevel", 1e12, 25},
+        {item + "ItemLevel", 26, 25},
         {item + "ItemType", "Wing", "Body"},
         {item + "ItemType", "None", "Body"},
         {item + "ItemTileIndex", -1, 0},
@@ -152,6 +152,43 @@ TEST_F(SavedState, ValuesOutsideTheirBoundsAreBroughtIntoRange) {
         dir.Write("save.json", save.dump());
         EXPECT_EQ(json::parse(Start().ToJsonText())[json::json_pointer(c.field)], c.loaded) << c.field;
         EXPECT_EQ(heard.TakeWarnings().empty(), c.saved == c.loaded) << c.field;
+    }
+}
+
+TEST_F(SavedState, ANumberThatItsFieldCannotHoldIsRefusedAndTheFieldKeepsItsValue) {
+    const std::string item = "/ObservableItemsData/itemsData/0/";
+    const struct {
+        std::string field;
+        json saved, loaded;
+        bool isRefused;
+    } cases[] = {
+        {"/ObservableCarData/winedRaceCount", 4294967297, 0, true},
+        {"/ObservableCarData/winedRaceCount", 4294967300, 0, true},
+        {"/ObservableCarData/winedRaceCount", 2147483648, 0, true},
+        {"/ObservableCarData/winedRaceCount", -3, 0, false},
+        {"/ObservableCarData/winedRaceCount", 12, 12, false},
+        {"/ObservableMoney/Coin", 9223372036854775808u, 0, true},
+        {item + "ItemLevel", 1e12, 1, true},
+    };
+    const json firstRun = json::parse(Start().ToJsonText());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field + " " + c.saved.dump());
+        Stop();
+        json save = firstRun;
+        save[json::json_pointer(item + "ItemLevel")] = 2;
+        save[json::json_pointer(c.field)] = c.saved;
+        const std::string text = save.dump();
+        dir.Write("save.json", text);
+        std::filesystem::remove(dir.Path() / "save.json.corrupt");
+
+        EXPECT_EQ(json::parse(Start().ToJsonText())[json::json_pointer(c.field)], c.loaded);
+        if (c.isRefused) {
+            EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("out of range")));
+            EXPECT_EQ(dir.Read("save.json.corrupt"), text);
+        } else {
+            EXPECT_EQ(heard.TakeWarnings().empty(), c.saved == c.loaded);
+        }
+        heard.TakeWarnings();
     }
 }
 

@@ -46,7 +46,7 @@ protected:
     /// `otherValues` are more members of the remote values, each followed by a comma.
     void FetchFiles(const std::string& idleIncome, const std::string& otherValues = "") {
         remote.Write("idle.JSON", idleIncome);
-        remote.Write("events.json", R"({"event_param_string": "summer", "event_param_int": 4294967301})");
+        remote.Write("events.json", R"({"event_param_string": "summer", "event_param_int": 5})");
         Fetch("{" + otherValues + R"("fileConfig_empty": "{}", "fileConfig_clok": {"idle_income.json": "idle.JSON",
                   "blank": 5, "event_params.json": "events.json", "gone": "gone.json"}})");
     }

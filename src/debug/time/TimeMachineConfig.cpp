@@ -6,6 +6,7 @@
 namespace debug {
 
 void TimeMachineConfig::SetTimeScale(bool isSmallButton, bool isPositive) {
+    FollowTimeScale();
     const float step = isSmallButton ? smallEffectorCoefficient : bigEffectorCoefficient;
     SetTimeScale(std::clamp(Time::Scale() + (isPositive ? step : -step), 0.0f, MaxTimeScale));
 }
@@ -18,9 +19,16 @@ void TimeMachineConfig::SetTimeScale(float timeScale) {
 }
 
 void TimeMachineConfig::TogglePause() {
+    FollowTimeScale();
     if (_currentTimeScale != 0) return SetTimeScale(0);
     // Stepped down to 0 and then once more, the scale before the last is 0 too, and would never let the game go on.
     SetTimeScale(_lastTimeScale != 0 ? _lastTimeScale : 1);
+}
+
+void TimeMachineConfig::FollowTimeScale() {
+    if (Time::Scale() == _currentTimeScale) return;
+    _lastTimeScale = std::exchange(_currentTimeScale, Time::Scale());
+    OnTimeScaleChange.Raise();
 }
 
 }  // namespace debug

@@ -21,6 +21,8 @@ public:
     void SetTimeScale(float timeScale);
     /// Stops the game, or returns to the scale that was set before the last one (to 1 when that was 0 as well).
     void TogglePause();
+    /// Takes up a scale that something else has set since, as an advert does when it ends, as the one set last.
+    void FollowTimeScale();
 
 private:
     float _defaultFixedDeltaTime = Time::FixedStep();

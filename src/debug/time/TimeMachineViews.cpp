@@ -19,6 +19,10 @@ void TimeMachineTimeScaleShowerUIView::OnCreate() {
     Show();
 }
 
+void TimeMachineTimeScaleShowerUIView::OnUpdate() {
+    config->FollowTimeScale();
+}
+
 void TimeMachineTimeScaleShowerUIView::Show() {
     text->SetText(fmt::format("Current Time Scale:{0:.2f}", Time::Scale()));
 }

@@ -30,7 +30,7 @@ private:
     void OnCreate() override;
 };
 
-/// Writes out the time scale.
+/// Writes out the time scale in effect.
 class TimeMachineTimeScaleShowerUIView : public Component {
 public:
     Ref<ui::Label> text;
@@ -38,6 +38,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The scale may have been set elsewhere.
+    void OnUpdate() override;
     void Show();
 };
 

@@ -16,7 +16,8 @@ using Json = nlohmann::ordered_json;
 struct JsonProblem {
     enum class Cause {
         WrongType,     ///< the field is left as it was
-        OutOfRange,    ///< a number stops at the end of its type; an unknown name leaves the field as it was
+        DoesNotFit,    ///< a number too big for its type; the field is left as it was
+        OutOfRange,    ///< a name that nothing has; the field is left as it was
         UnknownField,  ///< the member is skipped
     };
 

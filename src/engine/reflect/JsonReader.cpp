@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -31,6 +32,38 @@ bool IsNumbers(const Json& json, std::size_t count) {
 
 bool IsCurve(const Json& json) {
     return json.is_array() && std::all_of(json.begin(), json.end(), [](const Json& key) { return IsNumbers(key, 2); });
+}
+
+/// A long double holds every 64-bit integer exactly.
+long double ExactNumber(const Json& json) {
+    if (json.is_number_unsigned()) return static_cast<long double>(json.get<std::uint64_t>());
+    if (json.is_number_integer()) return static_cast<long double>(json.get<std::int64_t>());
+    return static_cast<long double>(json.get<double>());
+}
+
+template <class T>
+bool Fits(const Json& number) {
+    using Limits = std::numeric_limits<T>;
+    const long double exact = ExactNumber(number);
+    return exact >= Limits::lowest() && exact <= Limits::max();
+}
+
+bool AllFit(const Json& numbers) {
+    return std::all_of(numbers.begin(), numbers.end(), Fits<float>);
+}
+
+/// Whether the numbers of `json`, which has the shape that `kind` takes, fit their types.
+bool NumbersFit(const Json& json, Kind kind) {
+    switch (kind) {
+        case Kind::Int: return Fits<int>(json);
+        case Kind::Int64: return Fits<std::int64_t>(json);
+        case Kind::Float: return Fits<float>(json);
+        case Kind::Vec2:
+        case Kind::Vec3:
+        case Kind::Vec4: return AllFit(json);
+        case Kind::Curve: return std::all_of(json.begin(), json.end(), AllFit);
+        default: return true;
+    }
 }
 
 /// Null when `json` has the shape that `kind` takes; otherwise that shape, in words.
@@ -79,6 +112,10 @@ private:
             problems.push_back({Cause::WrongType, path, fmt::format("expected {}", shape)});
             return false;
         }
+        if (!NumbersFit(json, type.kind)) {
+            problems.push_back({Cause::DoesNotFit, path, json.dump() + " is out of range"});
+            return false;
+        }
         if (type.kind != Kind::List) return true;
         for (std::size_t i = 0; i < json.size(); ++i)
             if (!CheckShape(json[i], type.element(), ElementPath(path, i))) return false;
@@ -88,17 +125,17 @@ private:
     void ReadChecked(const Json& json, Value target, const std::string& path) {
         switch (target.GetKind()) {
             case Kind::Bool: *target.As<bool>() = json.get<bool>(); break;
-            case Kind::Int: *target.As<int>() = ReadNumber<int>(json, path); break;
-            case Kind::Int64: *target.As<std::int64_t>() = ReadNumber<std::int64_t>(json, path); break;
-            case Kind::Float: *target.As<float>() = ReadNumber<float>(json, path); break;
+            case Kind::Int: *target.As<int>() = ReadNumber<int>(json); break;
+            case Kind::Int64: *target.As<std::int64_t>() = ReadNumber<std::int64_t>(json); break;
+            case Kind::Float: *target.As<float>() = ReadNumber<float>(json); break;
             case Kind::Double: *target.As<double>() = json.get<double>(); break;
             case Kind::String: *target.As<std::string>() = json.get<std::string>(); break;
             case Kind::Enum: ReadEnum(json, target, path); break;
-            case Kind::Vec2: *target.As<Vec2>() = ReadVector<Vec2>(json, path); break;
-            case Kind::Vec3: *target.As<Vec3>() = ReadVector<Vec3>(json, path); break;
-            case Kind::Vec4: *target.As<Vec4>() = ReadVector<Vec4>(json, path); break;
+            case Kind::Vec2: *target.As<Vec2>() = ReadVector<Vec2>(json); break;
+            case Kind::Vec3: *target.As<Vec3>() = ReadVector<Vec3>(json); break;
+            case Kind::Vec4: *target.As<Vec4>() = ReadVector<Vec4>(json); break;
             case Kind::Color: *target.As<Color>() = ParseColor(json).value_or(*target.As<Color>()); break;
-            case Kind::Curve: *target.As<Curve>() = ReadCurve(json, path); break;
+            case Kind::Curve: *target.As<Curve>() = ReadCurve(json); break;
             case Kind::List: ReadList(json, target, path); break;
             case Kind::Record: ReadRecord(json, target, path); break;
             case Kind::Shared: ReadShared(json, target, path); break;
@@ -107,28 +144,22 @@ private:
         }
     }
 
+    /// The number fits: `CheckShape` has seen to that.
     template <class T>
-    T ReadNumber(const Json& json, const std::string& path) {
-        // A long double holds every 64-bit integer exactly.
-        const long double number = json.is_number_unsigned()  ? static_cast<long double>(json.get<std::uint64_t>())
-                                   : json.is_number_integer() ? static_cast<long double>(json.get<std::int64_t>())
-                                                              : static_cast<long double>(json.get<double>());
-        using Limits = std::numeric_limits<T>;
-        const long double held = std::clamp<long double>(number, Limits::lowest(), Limits::max());
-        if (held != number) problems.push_back({Cause::OutOfRange, path, json.dump() + " is out of range"});
-        return static_cast<T>(held);
+    T ReadNumber(const Json& json) {
+        return static_cast<T>(ExactNumber(json));
     }
 
     template <class T>
-    T ReadVector(const Json& json, const std::string& path) {
+    T ReadVector(const Json& json) {
         T vector;
-        for (int i = 0; i < T::length(); ++i) vector[i] = ReadNumber<float>(json[static_cast<std::size_t>(i)], path);
+        for (int i = 0; i < T::length(); ++i) vector[i] = ReadNumber<float>(json[static_cast<std::size_t>(i)]);
         return vector;
     }
 
-    Curve ReadCurve(const Json& json, const std::string& path) {
+    Curve ReadCurve(const Json& json) {
         std::vector<Curve::Key> keys;
-        for (const Json& key : json) keys.push_back({ReadNumber<float>(key[0], path), ReadNumber<float>(key[1], path)});
+        for (const Json& key : json) keys.push_back({ReadNumber<float>(key[0]), ReadNumber<float>(key[1])});
         return Curve(std::move(keys));
     }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/Prefs.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <variant>
 
 #include "engine/platform/Application.h"
@@ -17,10 +18,11 @@ constexpr const char* kFileName = "prefs.json";
 
 using Preference = std::variant<int, float, std::string>;
 
+/// Nothing for a number that doesn't fit the type.
 template <class T>
-Preference ReadAs(const Json& json) {
+std::optional<Preference> ReadAs(const Json& json) {
     T value{};
-    ReadJson(json, ValueOf(value));
+    if (!ReadJson(json, ValueOf(value)).empty()) return std::nullopt;
     return value;
 }
 
@@ -63,18 +65,26 @@ public:
     }
 
 private:
+    /// What the file holds that the game can't read is dropped, so that the reader's default applies.
     void Adopt(const std::string& key, const Json& value) {
+        std::optional<Preference> adopted;
         if (value.is_number_integer()) {
-            _values[key] = ReadAs<int>(value);
+            adopted = ReadAs<int>(value);
         } else if (value.is_number()) {
-            _values[key] = ReadAs<float>(value);
+            adopted = ReadAs<float>(value);
         } else if (value.is_string()) {
-            _values[key] = ReadAs<std::string>(value);
+            adopted = ReadAs<std::string>(value);
         } else {
-            _file.KeepCorruptCopy();
-            _isChanged = true;
-            Log::Error("{}: {}: expected a number or a text", kFileName, key);
+            return Drop(key, "expected a number or a text");
         }
+        if (!adopted) return Drop(key, value.dump() + " is out of range");
+        _values[key] = *adopted;
+    }
+
+    void Drop(const std::string& key, const std::string& problem) {
+        _file.KeepCorruptCopy();
+        _isChanged = true;
+        Log::Error("{}: {}: {}", kFileName, key, problem);
     }
 
     JsonFile _file{DataFolder::File(kFileName)};

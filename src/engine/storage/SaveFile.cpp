@@ -40,7 +40,8 @@ void SaveFile::Load(const std::string& key, Value record) {
     if (!KeyExists(key)) return;
     for (const JsonProblem& problem : ReadJson(State().records.at(key), record)) {
         const std::string where = problem.field.empty() ? key : key + "." + problem.field;
-        if (problem.cause == JsonProblem::Cause::WrongType) {
+        // The field keeps the value that it had, and the next save loses what the file says: keep a copy of it.
+        if (problem.cause == JsonProblem::Cause::WrongType || problem.cause == JsonProblem::Cause::DoesNotFit) {
             State().file.KeepCorruptCopy();
             Log::Error("{}: {}: {}", kFileName, where, problem.message);
         } else if (problem.cause == JsonProblem::Cause::OutOfRange) {

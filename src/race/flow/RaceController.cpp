@@ -200,6 +200,9 @@ bool RaceController::IsPastFinishLine(const RaceCarController& car) const {
 void RaceController::FinishCar(RaceCarController& car) {
     const int place = ++_carsAtFinishLine;
     _carsPodiumPositions[car] = place;
+    // Two cars over the line in one frame may have changed places since the last ranking: the badge shows the place
+    // that this one won.
+    if (std::exchange(_carsRacePositions[car], place) != place) OnCarRacePositionChanged.Raise(car, place);
     car.Stop();
     if (IsPlayer(car)) _playersSpeedometer->Object().SetActive(false);
 

@@ -33,6 +33,7 @@ constexpr float kMergePhysicsStep = 0.02f;
 constexpr int kFrameRate = 60;
 constexpr int kWinsToAskForRating = 4;
 constexpr const char* kMergeMusic = "MergeBG";
+constexpr const char* kRaceMusic = "RaceBG";
 
 void SetPace(float physicsStep) {
     Time::SetFixedStep(physicsStep);
@@ -98,7 +99,7 @@ Routine RaceInitializerNorvale::SwitchToRace(std::string difficulty, int customR
     co_await RealTime(500ms);
     Scenes::Load(Config().raceSceneName);
     UsePipeline(kRacePipeline);
-    core::SoundManager::Instance->PlayBG("RaceBG");
+    core::SoundManager::Instance->PlayBG(kRaceMusic);
 }
 
 void RaceInitializerNorvale::FreezeSavedState(int customRaceId) {
@@ -157,9 +158,10 @@ Routine RaceInitializerNorvale::SwitchToMerge(bool isWin) {
     screen->ResetItems();
     screen->ResetHeightAndWithItemImage();
     merge::EnvironmentManager::Instance().OpenSpesificCity(merge::CityOfWins(core::CurrentCar()->winedRaceCount));
-    // The board started its music when it opened; starting it again would be heard as a jump.
+    // Only in place of the race's music. The board started its own when it opened (starting that again would be heard
+    // as a jump), and a screen opened since, such as the garage, has started the music that it wants.
     core::SoundManager& sound = *core::SoundManager::Instance;
-    if (!sound.IsMusicPlaying(kMergeMusic)) sound.PlayBG(kMergeMusic);
+    if (sound.activebg == kRaceMusic) sound.PlayBG(kMergeMusic);
     sdk::QVKBanners::Show();
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "sdk/QVKAnalytics.h"
@@ -63,6 +64,13 @@ const Json& Member(const Json& file, const std::string& fileName, const std::str
     return file[key];
 }
 
+bool FitsInt(const Json& integer) {
+    using Limits = std::numeric_limits<int>;
+    if (integer.is_number_unsigned()) return integer.get<std::uint64_t>() <= Limits::max();
+    const std::int64_t value = integer.get<std::int64_t>();
+    return value >= Limits::min() && value <= Limits::max();
+}
+
 }  // namespace
 
 void Files::Initialize() {
@@ -88,8 +96,13 @@ std::optional<int> Files::GetIntValue(const std::string& feature, const std::str
     if (!text) return std::nullopt;
 
     const Json file = sdk::QVKJson::Deserialize(*text);
-    if (file.is_object() && Member(file, fileName, key).is_number_integer())
-        return static_cast<int>(file[key].get<std::int64_t>());
+    if (file.is_object() && Member(file, fileName, key).is_number_integer()) {
+        // Cut down to 32 bits, 4294967297 would be 1 and 2147483648 a negative number.
+        if (FitsInt(file[key])) return file[key].get<int>();
+        Log::Error("The remote file {} of feature {} has {} for {}, which is out of range: its default is kept",
+                   fileName, feature, file[key].dump(), key);
+        return std::nullopt;
+    }
 
     Warn(fmt::format("Key not found or value is not an integer for feature: {}, file: {}, key: {}", feature, fileName,
                      key));

@@ -26,7 +26,7 @@ public:
     /// Call it before the publisher layer is set up.
     static void Initialize();
 
-    /// The low 32 bits of a JSON integer.
+    /// A JSON integer; nothing, with an error logged, for one that a 32-bit integer can't hold.
     static std::optional<int> GetIntValue(const std::string& feature, const std::string& fileName,
                                           const std::string& key);
     static std::optional<std::string> GetStringValue(const std::string& feature, const std::string& fileName,

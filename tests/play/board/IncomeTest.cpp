@@ -87,6 +87,43 @@ TEST_F(Income, AFeatureFileWithoutAnAnalyticsValueStillSetsTheIntervalAndPays) {
     }
 }
 
+TEST_F(Income, AFileNumberThatAnIntegerCannotHoldKeepsItsDefault) {
+    const struct {
+        const char* written;
+        double interval;
+        Json reported;
+        bool isRefused;
+    } cases[] = {
+        {"4294967297", 4, -1, true}, {"4294967300", 4, -1, true}, {"2147483648", 4, -1, true},
+        {"-3", 4, -3, false},        {"2", 2, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const std::string number = c.written;
+        UseRemote(
+            Json::object(),
+            {{"clok/idle_income.json", R"({"idle_income_frequency": )" + number +
+                                           R"(, "test_parameter_1": "spring", "test_parameter_2": )" + number + "}"},
+             {"clok/event_params.json", R"({"event_param_string": "summer", "event_param_int": )" + number + "}"}});
+        Start({.board = board});
+        if (c.isRefused) {
+            EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("idle_income_frequency"),
+                                                        HasSubstr("test_parameter_2"), HasSubstr("event_param_int")));
+        }
+        const Json params = {{"idle_income_frequency", c.interval},
+                             {"test_parameter_1", "spring"},
+                             {"test_parameter_2", c.reported},
+                             {"event_param_string", "summer"},
+                             {"event_param_int", c.reported}};
+        EXPECT_THAT(TakeEvents("fileConfigParams"), ElementsAre(params));
+
+        NextTick();
+        const double firstTick = Time::Now();
+        NextTick();
+        EXPECT_NEAR(Time::Now() - firstTick, c.interval, 0.04);
+    }
+}
+
 TEST_F(Income, AHugeAmountSaturates) {
     UseRemote({{"item_idle_income", "1000000000000"}});
     Start({.board = {{0, Body, 1}}});

@@ -49,6 +49,33 @@ TEST_F(DebugRaces, TheTimeMachinePausesStepsAndRestoresARace) {
     EXPECT_FALSE(IsVisible("RaceLauncher"));
 }
 
+TEST_F(DebugRaces, TheTimeMachineFollowsTheScaleThatAnAdvertSets) {
+    options.publisher.ads = sdk::AdsMode::Placeholder;
+    Start(ReadyToRace(1));
+    pilot.Enter();
+    Gesture("F1");
+    Tap("DebugMenu/MuchFaster");
+    Tap("DebugMenu/MuchFaster");
+    Tap("DebugMenu/Pause");
+    ASSERT_EQ(TextOf("DebugMenu/TimeScale"), "Current Time Scale:0.00");
+    Tap("DebugMenu/Close");
+
+    // The boost's advert sets the scale back to 1 when it has been watched.
+    Tap("NosPanel/Advert");
+    Wait(2.1);
+    ASSERT_EQ(Time::Scale(), 1);
+    Gesture("F1");
+    EXPECT_EQ(TextOf("DebugMenu/TimeScale"), "Current Time Scale:1.00");
+    EXPECT_EQ(TextOf("DebugMenu/Pause"), "▯▯");
+
+    Tap("DebugMenu/Pause");
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("DebugMenu/Pause");
+    Tap("DebugMenu/Faster");
+    EXPECT_EQ(Time::Scale(), 1.25f);
+    EXPECT_EQ(TextOf("DebugMenu/TimeScale"), "Current Time Scale:1.25");
+}
+
 TEST_F(DebugRaces, TheLauncherStartsAnyRace) {
     const struct {
         const char* typed;

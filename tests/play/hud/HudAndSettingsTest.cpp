@@ -113,6 +113,28 @@ TEST_F(Hud, TheSkipItCounterShowsOnlyWhileThereAreSome) {
     EXPECT_FALSE(IsVisible("AddSkipIt")) << "that one is for testers";
 }
 
+TEST_F(Hud, ASavedSkipItCountThatAnIntegerCannotHoldIsRefused) {
+    const struct {
+        const char* saved;
+        int amount;
+        bool isRefused;
+    } cases[] = {
+        {"4294967297", 0, true}, {"4294967300", 0, true}, {"2147483648", 0, true}, {"-3", -3, false}, {"5", 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Start({.prefs = fmt::format(R"({{"SkipIts_Amount": {}}})", c.saved)});
+        EXPECT_EQ(*services::SkipItsController::Amount, c.amount);
+        EXPECT_EQ(IsVisible("SkipItCounter"), c.amount > 0);
+        if (c.amount > 0) {
+            EXPECT_TRUE(Reads("SkipItCounter", std::to_string(c.amount)));
+        }
+        if (c.isRefused) {
+            EXPECT_THAT(heard.TakeErrors(), ElementsAre(testing::HasSubstr("SkipIts_Amount")));
+        }
+    }
+}
+
 TEST_F(Hud, TheOlderMainScreenPulsesItsPromptAndLeadsToTheSettings) {
     Start({});
     auto& screen = The<merge::MainCanvas>();

@@ -10,6 +10,7 @@
 namespace race {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kLoopRace = 2;
@@ -95,6 +96,31 @@ TEST_F(Racing, CarsThatCrossInOneFrameFinishInGridOrder) {
         car->PlaceOnSpline(TrackController::TrackLength - 60 + 10 * NumberOf(*car), 0, false);
     Step();
     for (const auto& car : Cars()) EXPECT_EQ(RaceController::CarsPodiumPositions().at(car), NumberOf(*car) + 1);
+}
+
+TEST_F(Racing, ThePlaceBadgeShowsThePlaceWonWhenTwoCarsCrossInOneFrame) {
+    StartRace(ReadyToRace(1));
+    const float line = TrackController::TrackLength;
+    const auto placeAt = [](const Ref<RaceCarController>& car, float forward) {
+        car->PlaceOnSpline(forward, 0, false);
+    };
+    placeAt(Cars()[1], line - 10);
+    placeAt(Cars()[2], line - 20);
+    placeAt(Cars()[3], line / 2);
+    placeAt(Cars()[0], line / 2 - 30);
+    Step();
+    ASSERT_THAT(TextsOf("RacePosition"), ElementsAre("4th"));
+
+    // The rival is still ahead, but the player comes first in the grid order and so takes the better place.
+    placeAt(Cars()[3], line - 10);
+    placeAt(Cars()[0], line - 20);
+    Step();
+    ASSERT_EQ(pilot.Place(), 3);
+    EXPECT_THAT(TextsOf("RacePosition"), ElementsAre("3rd"));
+    Wait(3.9);
+    EXPECT_THAT(TextsOf("RacePosition"), ElementsAre("3rd"));
+    Wait(0.3);
+    EXPECT_THAT(TextsOf("RaceWinCanvas"), Contains("3rd PLACE"));
 }
 
 TEST_F(Racing, TheSameSeedAndTouchesGiveTheSameRace) {

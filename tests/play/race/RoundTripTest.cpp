@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/sound/SoundManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -258,6 +259,22 @@ TEST_F(RoundTrip, OneSwitchRunsAtATimeAndAFailedOneIsOver) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(*Initializer::RaceLevel, 0);
     EXPECT_EQ(*Initializer::Difficulty, core::ERaceDifficulty::Challenging);
+}
+
+TEST_F(RoundTrip, TheGarageOpenedAsSoonAsTheBoardIsBackKeepsItsMusic) {
+    Start(ReadyToRace(5, -6));
+    // A loss, so that no pop-up stands over the garage's button.
+    ASSERT_GT(pilot.Race(), 1);
+    ASSERT_TRUE(RunUntil([] { return CanTap("RaceWinCanvas/Claim"); }, 6));
+    heard.TakeNames("music");
+    Tap("RaceWinCanvas/Claim");
+
+    ASSERT_TRUE(RunUntil([] { return CanTap("GarageButton"); }, 5));
+    Tap("GarageButton");
+    Wait(2);
+    EXPECT_TRUE(IsVisible("GarageCanvas"));
+    EXPECT_THAT(heard.TakeNames("music"), ElementsAre("MergeBG", "GarageBG"));
+    EXPECT_TRUE(core::SoundManager::Instance->IsMusicPlaying("GarageBG"));
 }
 
 TEST_F(RoundTrip, ARaceOpenedStraightFromBootStillHandsBackToTheBoard) {
