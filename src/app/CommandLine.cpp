@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/Error.h"
 #include "engine/platform/IsoTime.h"
+#include "engine/platform/Paths.h"
+#include "engine/storage/DataFolder.h"
 
 namespace app {
 namespace {
@@ -14,6 +17,7 @@ void AddGameOptions(CLI::App& parser, CommandLine& line, const std::string& with
     GameOptions& game = line.game;
     parser.add_option("--data-dir", game.engine.dataDir, "Where saves go; " + withoutDataDir)->type_name("DIR");
     parser.add_option("--remote-dir", game.publisher.remoteDir, "Where remote.json and its feature files are")
+        ->check(CLI::ExistingDirectory)
         ->type_name("DIR");
     parser
         .add_option_function<std::string>(
@@ -39,6 +43,18 @@ void AddPlaytestOptions(CLI::App& parser, CommandLine& line) {
     parser.add_option("--scene", game.scene, "The scene to open after boot");
 }
 
+/// A game that can't save would play on and lose it all, so it is refused before a window opens. Without `--data-dir`
+/// the playtest keeps everything in memory.
+void PrepareDataFolder(GameOptions& game, Program program) {
+    std::string& folder = game.engine.dataDir;
+    try {
+        if (folder.empty() && program == Program::Game) folder = Paths::UserData();
+        if (!folder.empty()) DataFolder::Prepare(folder);
+    } catch (const Error& error) {
+        throw CLI::ValidationError(error.what());
+    }
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(Program program, int argc, const char* const* argv) {
@@ -51,6 +67,7 @@ CommandLine ParseCommandLine(Program program, int argc, const char* const* argv)
 
     try {
         parser.parse(argc, argv);
+        PrepareDataFolder(line.game, program);
     } catch (const CLI::ParseError& error) {
         line.exitCode = parser.exit(error);
     }

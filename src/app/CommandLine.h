@@ -16,6 +16,8 @@ struct CommandLine {
 
 enum class Program { Game, Playtest };
 
+/// Refuses, as it refuses a wrong option, a data folder that can't be written in and a remote folder that isn't one.
+/// For the game, fills in the data folder that the user's environment names.
 CommandLine ParseCommandLine(Program program, int argc, const char* const* argv);
 
 }  // namespace app

@@ -18,7 +18,7 @@ struct GameOptions {
 /// The whole game, ready for its first frame. The window and the playtest driver both run one of these.
 class Game {
 public:
-    /// Throws when the data folder is in use or a configuration asset is broken.
+    /// Throws when the data folder is in use or can't hold a save, or when a configuration asset is broken.
     explicit Game(const GameOptions& options);
 
     void Step(double realSeconds) { _engine.Step(realSeconds); }

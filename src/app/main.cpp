@@ -8,7 +8,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Paths.h"
 #include "engine/platform/WindowEvents.h"
 
 namespace app {
@@ -38,10 +37,9 @@ void RunUntilQuit(Game& game, GameView& view) {
 }
 
 void Play(GameOptions options) {
-    if (options.engine.dataDir.empty()) options.engine.dataDir = Paths::UserData();
     options.engine.seed = std::random_device()();
 
-    GameView view({.title = Application::kProductName});
+    GameView view({.title = Application::kProductName, .icon = Sprite::FromFile("logo/logo")});
     Game game(options);
     Audio::SetOutput(AudioOutput::Device);
     Haptics::OpenDevice();

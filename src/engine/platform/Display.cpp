@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -76,6 +79,32 @@ glm::ivec2 FirstWindowSize(const DisplayOptions& options) {
     return wanted * std::min({1.0f, room.x, room.y});
 }
 
+/// The picture in the middle of a clear square, with its colour no longer multiplied by its alpha, as desktops want.
+void SetIcon(SDL_Window* window, const Sprite& icon) {
+    constexpr int kSide = 128;
+    const Bitmap picture = icon.Rasterize(kSide / std::max(icon.Size().x, icon.Size().y));
+    const int width = std::min(picture.width, kSide);
+    const int height = std::min(picture.height, kSide);
+    const glm::ivec2 corner((kSide - width) / 2, (kSide - height) / 2);
+
+    std::vector<std::uint8_t> square(static_cast<std::size_t>(kSide * kSide * 4), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* from = &picture.rgba[static_cast<std::size_t>((y * picture.width + x) * 4)];
+            std::uint8_t* to = &square[static_cast<std::size_t>(((corner.y + y) * kSide + corner.x + x) * 4)];
+            const int alpha = from[3];
+            for (int channel = 0; channel < 3; ++channel)
+                to[channel] =
+                    static_cast<std::uint8_t>(alpha ? std::min(255, (from[channel] * 255 + alpha / 2) / alpha) : 0);
+            to[3] = static_cast<std::uint8_t>(alpha);
+        }
+    }
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(square.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window, surface.get());
+}
+
 SDL_Window* OpenWindow(const DisplayOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -88,6 +117,7 @@ SDL_Window* OpenWindow(const DisplayOptions& options) {
     SDL_Window* window = OrThrow(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                   size.x, size.y, SDL_WINDOW_OPENGL | kind));
     if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    if (options.icon && !options.offscreen) SetIcon(window, *options.icon);
     return window;
 }
 

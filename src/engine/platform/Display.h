@@ -19,6 +19,8 @@ struct DisplayOptions {
     bool offscreen = false;
     /// Multisampling.
     Smoothing smoothing = Smoothing::WithGpu;
+    /// The window's icon, fitted into a square; none when null.
+    SpritePtr icon;
 };
 
 /// A resizable window or an offscreen surface, with its OpenGL ES 3.0 context. The game's screen is letterboxed into

@@ -21,6 +21,12 @@ public:
         Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
     }
 
+    /// A warning that the player is to see: printed on standard error at any console level but `Silent`.
+    template <class... Args>
+    static void Notice(fmt::format_string<Args...> format, Args&&... args) {
+        Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...), /*isShown=*/true);
+    }
+
     template <class... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
         Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
@@ -30,7 +36,7 @@ public:
     static void SetConsoleLevel(Level level);
 
 private:
-    static void Write(Level level, const std::string& message);
+    static void Write(Level level, const std::string& message, bool isShown = false);
 };
 
 }  // namespace engine

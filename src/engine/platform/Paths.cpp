@@ -17,8 +17,11 @@ std::filesystem::path Paths::Generated() {
 
 std::filesystem::path Paths::UserData() {
     using std::filesystem::path;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return path(data) / Application::kProductName;
-    if (const char* home = std::getenv("HOME")) return path(home) / ".local/share" / Application::kProductName;
+    // A relative value is to be ignored, or the saves would follow the current folder.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && path(data).is_absolute())
+        return path(data) / Application::kProductName;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return path(home) / ".local/share" / Application::kProductName;
     throw Error("There is no home folder to save in; give one with --data-dir");
 }
 

@@ -11,7 +11,8 @@ public:
     static std::filesystem::path Assets();
     /// Assets that the build makes.
     static std::filesystem::path Generated();
-    /// Where the user's saves belong, unless they say otherwise.
+    /// Where the user's saves belong, unless they say otherwise: `$XDG_DATA_HOME/Kestrel` when that is an absolute
+    /// path, or else `~/.local/share/Kestrel`. Throws when there is no home folder either.
     static std::filesystem::path UserData();
 };
 

@@ -23,10 +23,25 @@ std::filesystem::path DataFolder::File(const std::string& name) {
     return folder.empty() ? folder : folder / name;
 }
 
+void DataFolder::Prepare(const std::filesystem::path& folder) {
+    const auto refuse = [&folder](const std::string& cause) {
+        throw Error("The saves can't be kept in {}: {}", folder.string(), cause);
+    };
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) refuse(error.message());
+
+    // Only a write tells: permissions don't stop root, and a read-only disk refuses everyone.
+    std::string probe = (folder / ".write-check-XXXXXX").string();
+    const int file = mkstemp(probe.data());
+    if (file < 0) refuse(std::strerror(errno));
+    close(file);
+    unlink(probe.c_str());
+}
+
 DataFolder::DataFolder() : _path(Engine::Current().Options().dataDir) {
     if (_path.empty()) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(_path, ignored);
+    Prepare(_path);
 
     // Locking the folder itself works on a read-only disk, and leaves nothing behind after a crash.
     _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

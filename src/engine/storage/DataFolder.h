@@ -9,8 +9,12 @@ namespace engine {
 /// The folder of `EngineOptions::dataDir`, which one running game has to itself.
 class DataFolder final : public System {
 public:
-    /// Makes and locks the folder, unless that is done. Throws when another copy of the game is using it.
+    /// Makes and locks the folder, unless that is done. Throws when another copy of the game is using it, or when the
+    /// folder can't hold a save.
     static void Open();
+    /// Makes `folder` and writes a file in it and removes it again. Throws an `Error` that names the folder and the
+    /// cause when it can't be made or written in, since a game there would save nothing.
+    static void Prepare(const std::filesystem::path& folder);
 
     /// Where the file of that name belongs; empty when everything is kept in memory. Opens the folder.
     static std::filesystem::path File(const std::string& name);

@@ -22,6 +22,8 @@ void MovingTilePanel::StartFlying() {
     middleScreen = {kScreenWidth / 2, kScreenHeight / 1.4f, 0};
     PlayParticleAnimation();
 
+    // The tile is the board's from the press on, so that a save in mid-flight keeps it; the flight only shows it.
+    core::CurrentTiles()->AddTile(services::ABTestManager::Instance().max_tile_amount);
     picture.SetActive(true);
     tween::Sequence(this)
         .Append(tween::Move(picture, middleScreen, kRiseSeconds).Ease(Ease::OutBack))
@@ -29,7 +31,6 @@ void MovingTilePanel::StartFlying() {
         .Join(tween::Scale(picture, 0.5f, kDropSeconds))
         .OnComplete([this] {
             tileImage->Object().SetActive(false);
-            core::CurrentTiles()->AddTile(services::ABTestManager::Instance().max_tile_amount);
             MergeGame::Find()->DoPunchScaleAnimation();
         });
 }

@@ -15,6 +15,7 @@ public:
     /// Where the picture pauses on its way.
     Vec3 middleScreen;
 
+    /// Adds a locked tile to the board at once, and flies its picture there.
     void StartFlying();
     void PlayParticleAnimation();
 

@@ -55,7 +55,8 @@ bool RemoteFolder::Fetch() {
     content << std::ifstream(file, std::ios::binary).rdbuf();
     Json config = QVKJson::Deserialize(content.str());
     if (!config.is_object()) {
-        engine::Log::Warning("The remote fetch failed: {} is missing or not a JSON object", file.string());
+        // The game still plays, on its defaults, but whoever gave the folder should know why.
+        engine::Log::Notice("The remote fetch failed: {} is missing or not a JSON object", file.string());
         return false;
     }
 

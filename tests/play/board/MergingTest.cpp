@@ -147,6 +147,27 @@ TEST_F(Merging, AFlownInTileIsLockedAndTheItemsFitTheSmallerTiles) {
     EXPECT_EQ(ItemOn(0).GetRect().Size(), ItemOn(0).MyTile->GetRect().Size());
 }
 
+TEST_F(Merging, AFlownInTileIsTheBoardsFromThePressOnAndAddedOnce) {
+    options.engine.debugKeys = true;
+    for (const bool isKilledInFlight : {false, true}) {
+        SCOPED_TRACE(isKilledInFlight ? "killed in flight, after a focus loss" : "landed");
+        Start({.board = {{0, Body, 1}}});
+        PressKey("U");
+        Wait(0.3);
+        if (isKilledInFlight) {
+            SetFocus(false);
+            Kill();
+            Start();
+        } else {
+            Wait(1.2);
+            Restart();
+        }
+        EXPECT_EQ(core::CurrentTiles()->activeTile, 7);
+        EXPECT_EQ(core::CurrentTiles()->notOpenedTile, 1);
+        EXPECT_TRUE(IsVisible("Tile6/Exclamation"));
+    }
+}
+
 TEST_F(Merging, ANeighbourMakesRoomWithinItsTileAndComesBack) {
     Start({.board = {{0, Body, 1}, {1, Body, 2}}});
     const Vec2 home = CenterOf("Tile1");

@@ -1,0 +1,169 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "engine/platform/Error.h"
+#include "engine/scene/Scenes.h"
+#include "play/PlayTest.h"
+#include "services/remote/ABTestManager.h"
+
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+using services::ABTestManager;
+
+/// Sets an environment variable, or clears it for `nullopt`, until the end of the scope.
+class Environment {
+public:
+    Environment(const char* name, std::optional<std::string> value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        Set(value);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment() { Set(_old); }
+
+private:
+    void Set(const std::optional<std::string>& value) const {
+        if (value)
+            setenv(_name, value->c_str(), 1);
+        else
+            unsetenv(_name);
+    }
+
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+/// What the game's command line made of `arguments`, and what it printed.
+struct Parsed {
+    app::CommandLine line;
+    std::string printed;
+};
+
+Parsed Parse(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "kestrel");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    testing::internal::CaptureStderr();
+    app::CommandLine line = app::ParseCommandLine(app::Program::Game, static_cast<int>(argv.size()), argv.data());
+    return {std::move(line), testing::internal::GetCapturedStderr()};
+}
+
+class CommandLine : public Test {
+protected:
+    CommandLine() {
+        fs::create_directory(home);
+        data.Write("file", "");
+    }
+
+    /// Permissions don't stop root, who writes in a read-only folder all the same.
+    static bool IsRoot() { return geteuid() == 0; }
+
+    ::TempDir data;
+    const fs::path home = data.Path() / "home";
+    const fs::path file = data.Path() / "file";
+    Environment dataHome{"XDG_DATA_HOME", std::nullopt};
+    Environment homeVariable{"HOME", home.string()};
+};
+
+TEST_F(CommandLine, AFolderThatCanHoldASaveIsMadeAndUsed) {
+    const Parsed given = Parse({"--data-dir", (data.Path() / "a/b").string(), "--remote-dir", data.Path().string()});
+    EXPECT_FALSE(given.line.exitCode);
+    EXPECT_EQ(given.line.game.engine.dataDir, data.Path() / "a/b");
+    EXPECT_TRUE(fs::is_directory(data.Path() / "a/b"));
+    EXPECT_TRUE(fs::is_empty(data.Path() / "a/b"));
+
+    EXPECT_EQ(Parse({}).line.game.engine.dataDir, home / ".local/share/Kestrel");
+    const Environment absolute("XDG_DATA_HOME", (data.Path() / "xdg").string());
+    EXPECT_EQ(Parse({}).line.game.engine.dataDir, data.Path() / "xdg/Kestrel");
+}
+
+TEST_F(CommandLine, ARelativeDataHomeIsIgnored) {
+    const Environment relative("XDG_DATA_HOME", "saves");
+    EXPECT_EQ(Parse({}).line.game.engine.dataDir, home / ".local/share/Kestrel");
+}
+
+TEST_F(CommandLine, RefusesADataFolderThatCannotHoldASaveAndSaysWhy) {
+    const struct {
+        std::string name;
+        std::vector<std::string> arguments;
+        fs::path folder;
+        std::string cause;
+    } cases[] = {
+        {"a file", {"--data-dir", file.string()}, file, "Not a directory"},
+        {"inside a file", {"--data-dir", (file / "saves").string()}, file / "saves", "Not a directory"},
+        {"a home that is a file", {}, file / ".local/share/Kestrel", "Not a directory"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        const Environment fileHome("HOME", file.string());
+        const Parsed parsed = Parse(refused.arguments);
+        EXPECT_THAT(parsed.line.exitCode, Optional(Ne(0)));
+        EXPECT_THAT(parsed.printed, AllOf(HasSubstr(refused.folder.string()), HasSubstr(refused.cause)));
+    }
+}
+
+TEST_F(CommandLine, RefusesAReadOnlyFolderAndAnUnwritableHome) {
+    if (IsRoot()) GTEST_SKIP() << "root writes in a read-only folder all the same";
+    const fs::path readOnly = data.Path() / "read-only";
+    fs::create_directory(readOnly);
+    chmod(readOnly.c_str(), 0555);
+    chmod(home.c_str(), 0555);
+
+    for (const auto& [arguments, folder] :
+         {std::pair{std::vector<std::string>{"--data-dir", readOnly.string()}, readOnly},
+          std::pair{std::vector<std::string>{}, home / ".local/share/Kestrel"}}) {
+        const Parsed parsed = Parse(arguments);
+        EXPECT_THAT(parsed.line.exitCode, Optional(Ne(0)));
+        EXPECT_THAT(parsed.printed, AllOf(HasSubstr(folder.string()), HasSubstr("Permission denied")));
+    }
+    chmod(home.c_str(), 0755);
+}
+
+TEST_F(CommandLine, RefusesToStartWithoutAHome) {
+    for (const std::optional<std::string>& value : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        const Environment noHome("HOME", value);
+        const Parsed parsed = Parse({});
+        EXPECT_THAT(parsed.line.exitCode, Optional(Ne(0)));
+        EXPECT_THAT(parsed.printed, HasSubstr("no home folder"));
+    }
+    EXPECT_FALSE(Parse({"--data-dir", data.Path().string()}).line.exitCode);
+}
+
+TEST_F(CommandLine, RefusesARemoteFolderThatIsNotOne) {
+    for (const fs::path& remote : {data.Path() / "missing", file}) {
+        const Parsed parsed = Parse({"--data-dir", data.Path().string(), "--remote-dir", remote.string()});
+        EXPECT_THAT(parsed.line.exitCode, Optional(Ne(0)));
+        EXPECT_THAT(parsed.printed, HasSubstr(remote.string()));
+    }
+}
+
+class GameStart : public PlayTest {};
+
+TEST_F(GameStart, TheGameRefusesADataFolderThatCannotHoldASave) {
+    data.Write("file", "");
+    options.engine.dataDir = data.Path() / "file";
+    EXPECT_THAT([this] { Launch(options); },
+                ThrowsMessage<engine::Error>(AllOf(HasSubstr(options.engine.dataDir), HasSubstr("Not a directory"))));
+}
+
+TEST_F(GameStart, ADamagedRemoteFileKeepsTheDefaultsWithOneWarningThatIsShown) {
+    options.publisher.remoteDir = data.Path() / "remote";
+    data.Write("remote/remote.json", "{oops");
+    testing::internal::CaptureStderr();
+    Start(SavedGame{});
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(engine::Scenes::CurrentName(), "GameScene");
+    EXPECT_THAT(ABTestManager::Instance().item_idle_income_list, SizeIs(25));
+    EXPECT_THAT(heard.TakeWarnings(), Contains(HasSubstr("remote.json is missing")).Times(1));
+    // The console holds back the other warnings until --verbose.
+    EXPECT_THAT(printed, MatchesRegex("[^\n]* warning: The remote fetch failed: [^\n]*remote.json is missing[^\n]*\n"));
+}
+
+}  // namespace
