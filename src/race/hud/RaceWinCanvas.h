@@ -84,6 +84,7 @@ private:
     void ObserverLoadMoney(const core::Money& money);
     void ShowPlayerRow(int place);
     Routine ShowCups();
+    void KeepOutcome();
     void CloseWinCanvas();
 
     Ref<core::DataManager> _dataManager;
