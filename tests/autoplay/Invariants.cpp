@@ -14,6 +14,10 @@
 #include "merge/board/MergeGame.h"
 #include "merge/board/Tile.h"
 #include "merge/garage/CarControl.h"
+#include "race/flow/RaceInitializerNorvale.h"
+#include "race/hud/RacePrize.h"
+#include "race/hud/RaceWinCanvas.h"
+#include "services/remote/ABTestManager.h"
 
 namespace autoplay {
 namespace {
@@ -66,6 +70,49 @@ void CheckStep(const Progress& before, const Progress& after) {
     if (after.wins < before.wins || after.wins > before.wins + 1)
         throw Error("{} wins became {}", before.wins, after.wins);
     if (after.unseenTiles > before.unseenTiles) throw Error("A tile was sold that is not on the board");
+}
+
+RaceOutcome RaceOutcome::Current() {
+    const auto tiles = core::CurrentTiles();
+    RaceOutcome outcome{.coins = core::CurrentMoney()->Coin,
+                        .wins = core::CurrentCar()->winedRaceCount,
+                        .mission = core::CurrentLevel().Race,
+                        .replays = core::CurrentLevel().ReplayAmount,
+                        .playedRaces = race::RaceInitializerNorvale::PlayedRaceAmount(),
+                        .tiles = tiles->activeTile,
+                        .lockedTiles = tiles->notOpenedTile};
+    if (const auto result = Scenes::Find<race::RaceWinCanvas>()) {
+        const int place = result->playerFinishPosition;
+        outcome.isWin = race::IsWin(place);
+        outcome.prize = race::IsPaid(place) ? result->CalculatePrizeMoney() : 0;
+    }
+    return outcome;
+}
+
+void CheckOutcome(const RaceOutcome& before, bool isClaimed, std::int64_t coinsAtEnd) {
+    const RaceOutcome found = RaceOutcome::Current();
+    RaceOutcome due = before;
+    // Nothing is spent on the way, and idle income only adds: the saved coins are those of a moment before the end,
+    // and after the tap when the race is counted.
+    due.coins = isClaimed ? std::max(found.coins, before.coins + before.prize) : std::min(found.coins, coinsAtEnd);
+    if (isClaimed) {
+        due.wins += before.isWin;
+        due.mission += before.isWin;
+        due.replays = before.isWin ? 0 : before.replays + 1;
+        ++due.playedRaces;
+        if (before.isWin && before.tiles < services::ABTestManager::Instance().max_tile_amount) {
+            ++due.tiles;
+            ++due.lockedTiles;
+        }
+    }
+    const auto describe = [](const RaceOutcome& outcome) {
+        return fmt::format("{} coins, {} wins, mission {}, {} replays, {} races played, {} tiles ({} locked)",
+                           outcome.coins, outcome.wins, outcome.mission, outcome.replays, outcome.playedRaces,
+                           outcome.tiles, outcome.lockedTiles);
+    };
+    if (describe(found) != describe(due))
+        throw Error("A {} {} with {} came back with {}, where {} was due", before.isWin ? "win" : "loss",
+                    isClaimed ? "claimed" : "left unclaimed", describe(before), describe(found), describe(due));
 }
 
 void CheckNumbers() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // What must hold however the game is played. Each function throws an `Error` that says what is wrong.
 namespace autoplay {
 
@@ -17,6 +19,26 @@ struct Progress {
 
 /// From one frame to the next nothing is lost, and nothing is had twice.
 void CheckStep(const Progress& before, const Progress& after);
+
+/// What the records hold of a race's outcome, and on its result screen before Claim, what it is.
+struct RaceOutcome {
+    bool isWin = false;
+    int prize = 0;
+    std::int64_t coins = 0;
+    int wins = 0;
+    int mission = 0;
+    int replays = 0;
+    int playedRaces = 0;
+    int tiles = 0;
+    int lockedTiles = 0;
+
+    static RaceOutcome Current();
+};
+
+/// After a new start, once the session ended with `before` on the result screen: a race whose Claim was tapped is paid
+/// and counted, once, and a win has its tile; one that wasn't claimed is neither. `coinsAtEnd` are the coins that the
+/// game held when it ended.
+void CheckOutcome(const RaceOutcome& before, bool isClaimed, std::int64_t coinsAtEnd);
 
 /// No transform or label holds a NaN or an infinity.
 void CheckNumbers();

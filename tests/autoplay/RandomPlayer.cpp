@@ -8,6 +8,7 @@
 #include "engine/ui/Queries.h"
 #include "merge/board/Tile.h"
 #include "merge/hud/NewRaceButtonComponent.h"
+#include "race/hud/RaceWinCanvas.h"
 
 namespace autoplay {
 namespace {
@@ -71,7 +72,9 @@ void RandomPlayer::PlayBout(double until) {
     constexpr double kLongestRace = 180;
     _sensible.isKeenToRace = Chance(0.2f);
     while (_session.TimePlayed() < until + (Scenes::CurrentName() == "RaceScene" ? kLongestRace : 0)) {
-        if (Chance(sensibleShare) || Driver::IsVisible("DebugMenu")) {
+        if (IsClaimDue() && Chance(0.5f)) {
+            EndAroundClaim();
+        } else if (Chance(sensibleShare) || Driver::IsVisible("DebugMenu")) {
             _sensible.pause = OneOf(_random, {0.0, 0.05, 0.3});
             _sensible.Move();
         } else {
@@ -189,6 +192,38 @@ void RandomPlayer::Restart() {
     } else {
         _session.KillAndRestart(timeAway);
     }
+}
+
+bool RandomPlayer::IsClaimDue() {
+    const auto result = Scenes::Find<race::RaceWinCanvas>();
+    return result && result->isInteractable && Driver::CanTap("RaceWinCanvas/Claim");
+}
+
+/// Ends the session in the seconds around a tap on Claim, or instead of it, and checks what comes back.
+void RandomPlayer::EndAroundClaim() {
+    // A finger that stays down would keep the tap from being one, and one that is lifted over Claim claims.
+    LiftSpareFingers();
+    if (!IsClaimDue()) return;
+    ++_session.tally["end around Claim"];
+    const RaceOutcome before = RaceOutcome::Current();
+    // Up to the board's pop-ups and a while after them.
+    const double moment = _random.Range(-1.0f, 4.0f);
+    const bool isClaimed = moment >= 0;
+    if (isClaimed) _session.Tap("RaceWinCanvas/Claim");
+    _session.Wait(std::abs(moment));
+
+    const std::int64_t coinsAtEnd = core::CurrentMoney()->Coin;
+    ChooseDevice();
+    _isDown = {};
+    switch (_random.Range(0, 3)) {
+        case 0: _session.Restart({}); break;
+        case 1:
+            _session.SetFocus(false);
+            _session.KillAndRestart({});
+            break;
+        default: _session.KillAndRestart({}); break;
+    }
+    CheckOutcome(before, isClaimed, coinsAtEnd);
 }
 
 void RandomPlayer::ChooseDevice() {

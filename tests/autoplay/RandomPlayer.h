@@ -13,8 +13,8 @@ namespace autoplay {
 app::SavedGame RandomProgress(RandomStream& random);
 
 /// Plays sensibly for a part of the time, so that the game moves on, and in between does whatever can be done to it:
-/// several fingers at once, lost focus, long frames, adverts cut short, restarts and kills. The same seed plays the
-/// same game. It throws at the first thing that is wrong.
+/// several fingers at once, lost focus, long frames, adverts cut short, restarts and kills, also around a race's Claim.
+/// The same seed plays the same game. It throws at the first thing that is wrong.
 class RandomPlayer {
 public:
     RandomPlayer(Session& session, std::int64_t seed) : _session(session), _random(seed) {}
@@ -41,6 +41,8 @@ private:
     void Stall();
     void LookAway();
     void Restart();
+    static bool IsClaimDue();
+    void EndAroundClaim();
 
     void ChooseDevice();
     Vec2 AnyControl();

@@ -12,6 +12,8 @@ struct Level {
     int ReplayAmount = 0;
     bool isTuttorialPlayed = false;
     ERaceDifficulty difficulty = ERaceDifficulty::None;
+    /// The last win's pop-ups have still to open on the board. The win sets it, with the rest of its outcome.
+    bool isWinPopUpDue = false;
 
     void LevelUp() { ++Race; }
     void ResetLevel() { Race = 1; }
@@ -19,6 +21,6 @@ struct Level {
     void ReplayAmountUp() { ++ReplayAmount; }
     int GetReplayAmount() const { return ReplayAmount; }
 };
-BOOST_DESCRIBE_STRUCT(Level, (), (Race, ReplayAmount, isTuttorialPlayed, difficulty))
+BOOST_DESCRIBE_STRUCT(Level, (), (Race, ReplayAmount, isTuttorialPlayed, difficulty, isWinPopUpDue))
 
 }  // namespace core

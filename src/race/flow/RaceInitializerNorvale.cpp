@@ -28,6 +28,8 @@ using services::EInterstitialShowStatus;
 using services::InterstitialsAndBannerController;
 using Velloc::FakeLeaderboard::Leaderboard;
 
+/// From the load of the board's scene to the pop-ups of a win.
+constexpr auto kPopUpsDelay = 400ms;
 constexpr float kRacePhysicsStep = 0.015f;
 constexpr float kMergePhysicsStep = 0.02f;
 constexpr int kFrameRate = 60;
@@ -44,15 +46,14 @@ void UsePipeline(const char* name) {
     RenderPipeline::SetActive(Resources<RenderPipelinePtr>::Load(name));
 }
 
-void RewardWin(merge::MergeGame& screen) {
-    const services::ABTestManager& remote = services::ABTestManager::Instance();
-    if (core::CurrentTiles()->activeTile < remote.max_tile_amount) {
-        core::CurrentTiles()->AddTile(remote.max_tile_amount);
-        screen.TileUnlock_PopUp->OpenUp();
-    }
+/// Opens the pop-ups that the last win left due, once.
+void ShowWinPopUps(merge::MergeGame& screen) {
+    if (!std::exchange(core::CurrentLevel().isWinPopUpDue, false)) return;
+    // It opens only while the board can grow, and so only after a win that brought a tile.
+    screen.TileUnlock_PopUp->OpenUp();
     const int wins = core::CurrentCar()->winedRaceCount;
     if (wins == kWinsToAskForRating) screen.RateUs_PopUp->OpenUp();
-    if (wins == remote.garageUnlockLevel) screen.GarageUnlock_PopUp->OpenUp();
+    if (wins == services::ABTestManager::Instance().garageUnlockLevel) screen.GarageUnlock_PopUp->OpenUp();
 }
 
 }  // namespace
@@ -61,6 +62,17 @@ void RaceInitializerNorvale::OnCreate() {
     _raceConfig = raceConfig;
     _defaultSkybox = defaultskybox;
     RemoveAdBlockage();
+}
+
+void RaceInitializerNorvale::OnStart() {
+    // On the way back the switch opens them. A board that opens otherwise, after a restart, opens what a claimed win
+    // left due, as the way back would have.
+    if (!_switch->IsRunning() && core::CurrentLevel().isWinPopUpDue) ShowWinPopUpsLater();
+}
+
+Routine RaceInitializerNorvale::ShowWinPopUpsLater() {
+    co_await RealTime(kPopUpsDelay);
+    if (const Ref<merge::MergeGame> screen = Scenes::Find<merge::MergeGame>()) ShowWinPopUps(*screen);
 }
 
 const RaceConfig& RaceInitializerNorvale::Config() {
@@ -79,6 +91,20 @@ void RaceInitializerNorvale::RemoveAdBlockage() {
 
 void RaceInitializerNorvale::OpenRaceScene(const std::string& difficulty, int customRaceId) {
     if (!_switch->IsRunning()) _switch = SwitchToRace(difficulty, customRaceId);
+}
+
+void RaceInitializerNorvale::KeepOutcome(bool isWin) {
+    Prefs::SetInt(HasFirstRacePlayedKey, Saturate(PlayedRaceAmount() + 1.0));
+    if (isWin) {
+        core::CurrentLevel().LevelUp();
+        core::CurrentCar()->AddWinnedRaceCount();
+        const int tileCap = services::ABTestManager::Instance().max_tile_amount;
+        if (core::CurrentTiles()->activeTile < tileCap) core::CurrentTiles()->AddTile(tileCap);
+        core::CurrentLevel().isWinPopUpDue = true;
+    }
+    // Whatever ends the session from here on, the race comes back counted, and counted once, in both files.
+    core::DataManager::Instance().Save();
+    Prefs::Save();
 }
 
 void RaceInitializerNorvale::OpenMergeScene(bool isWin) {
@@ -133,26 +159,20 @@ Routine RaceInitializerNorvale::SwitchToMerge(bool isWin) {
     }
     if (const Ref<Leaderboard> kept = Leaderboard::Instance()) kept->Object().Destroy();
     tween::KillAll();
-    Prefs::SetInt(HasFirstRacePlayedKey, Saturate(PlayedRaceAmount() + 1.0));
     RemoveAdBlockage();
 
-    // The scene is built in the next frame, and so wakes to the new win count.
     Scenes::Load(Config().mergeSceneName);
     RenderSettings::Current().fog = false;
     RenderSettings::Current().skybox = _defaultSkybox;
     UsePipeline(kMergePipeline);
-    if (isWin) {
-        core::CurrentLevel().LevelUp();
-        core::CurrentCar()->AddWinnedRaceCount();
-    }
 
-    co_await RealTime(400ms);
+    co_await RealTime(kPopUpsDelay);
     InterstitialsAndBannerController::RemoveBlockage(
         EInterstitialShowStatus::InitialBlock,
         isWin ? EInterstitialLocation::RaceWin : EInterstitialLocation::RaceLose);
     if (TransitionCanvas) TransitionCanvas->Object().Destroy();
     const Ref<merge::MergeGame> screen = Scenes::Find<merge::MergeGame>();
-    if (isWin) RewardWin(*screen);
+    ShowWinPopUps(*screen);
 
     co_await RealTime(200ms);
     screen->ResetItems();

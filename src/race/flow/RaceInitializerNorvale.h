@@ -46,6 +46,11 @@ public:
     static int CarLevel() { return CarEngineLevel + CarBodyLevel + CarWheelLevel; }
     static int PlayedRaceAmount();
 
+    /// Counts a race whose result the player has claimed, with all that it brings, and saves at once: the played
+    /// races, and for a win the next race, the win, a new tile and the win's pop-ups, which fall due. The way back
+    /// only shows them, and a board that opens after a restart shows the pop-ups that are still due.
+    static void KeepOutcome(bool isWin);
+
     // Both return at once, and do nothing while a switch is under way.
 
     /// `difficulty` is the name of an `ERaceDifficulty`.
@@ -60,8 +65,10 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 
 private:
+    Routine ShowWinPopUpsLater();
     static Routine SwitchToRace(std::string difficulty, int customRaceId);
     static Routine SwitchToMerge(bool isWin);
     static void FreezeSavedState(int customRaceId);

@@ -21,6 +21,8 @@ namespace {
 constexpr int kRankChild = 3;
 constexpr int kLevelChild = 4;
 constexpr float kCupInterval = 0.5f;
+/// From the claim of a prize to the way back, while the coins fly.
+constexpr float kLeaveDelay = 1.1f;
 
 /// 0 when no track has been built in this run.
 int TrackId() {
@@ -110,17 +112,17 @@ void RaceWinCanvas::OnOpenWinCanvas() {
 
 void RaceWinCanvas::NoThanks_OnClicked() {
     if (!std::exchange(isInteractable, false)) return;
-    if (!IsPaid(playerFinishPosition)) return CloseWinCanvas();
+    if (!IsPaid(playerFinishPosition)) {
+        KeepOutcome();
+        return CloseWinCanvas();
+    }
 
     const int prize = CalculatePrizeMoney();
     const std::int64_t room = std::numeric_limits<std::int64_t>::max() - std::max(prize, 0);
     _UIMoneyEffect->StartUIMoney();
     money_TXT->SetText(core::DataTransformer::ToMetric(std::min(coin, room) + prize));
-    tween::Sequence(this)
-        .Wait(0.1f)
-        .Call([prize] { core::CurrentMoney()->AddMoney(prize, "rewards", "race_reward"); })
-        .Wait(1)
-        .Call([this] { CloseWinCanvas(); });
+    KeepOutcome();
+    tween::Sequence(this).Wait(kLeaveDelay).Call([this] { CloseWinCanvas(); });
 }
 
 int RaceWinCanvas::CalculatePrizeMoney() const {
@@ -176,8 +178,15 @@ Routine RaceWinCanvas::ShowCups() {
     }
 }
 
-void RaceWinCanvas::CloseWinCanvas() {
+void RaceWinCanvas::KeepOutcome() {
+    // All of it at the tap, before any of it shows, and the prize and the report before the counts that they read.
+    if (IsPaid(playerFinishPosition)) core::CurrentMoney()->AddMoney(CalculatePrizeMoney(), "rewards", "race_reward");
     ReportResult(playerFinishPosition);
+    // The older race counts its own.
+    if (!leaveRace) RaceInitializerNorvale::KeepOutcome(IsWin(playerFinishPosition));
+}
+
+void RaceWinCanvas::CloseWinCanvas() {
     if (leaveRace) return leaveRace(IsWin(playerFinishPosition));
     RaceInitializerNorvale::OpenMergeScene(IsWin(playerFinishPosition));
 }

@@ -55,6 +55,8 @@ public:
 
     /// Set with the ranking.
     int playerFinishPosition = 0;
+    /// Until the claim, which takes only the first tap.
+    bool isInteractable = true;
     /// Which of the older races was run. The screen shows the same for all.
     int raceIndex = 0;
     /// When set, it is called with whether the player won in place of the switch to the merge scene.
@@ -84,10 +86,10 @@ private:
     void ObserverLoadMoney(const core::Money& money);
     void ShowPlayerRow(int place);
     Routine ShowCups();
+    void KeepOutcome();
     void CloseWinCanvas();
 
     Ref<core::DataManager> _dataManager;
-    bool isInteractable = true;
     std::int64_t coin = 0;
 };
 
