@@ -75,9 +75,21 @@ DataManager::DataManager() {
     car.purchasedColorsIndex = car.purchasedUnderLightsIndex = car.purchasedStickersIndex = {0};
 }
 
+std::string DataManager::FirstWrongField(const Json& records) {
+    std::string problem;
+    const auto check = [&](const char* key, auto scratch) {
+        if (problem.empty()) problem = SaveFile::WrongField(records, key, ValueOf(scratch));
+    };
+    ForEachPlain(check);
+    ForEachObserved([&](const char* key, auto& holder) { check(key, *holder.Value()); });
+    return problem;
+}
+
 void DataManager::RegisterInstance() {
     MonoSingleton::RegisterInstance();
     Object().KeepAcrossLoads();
+    // A file that would lose a field gives way to a backup that loses none.
+    SaveFile::Open([this](const Json& records) { return FirstWrongField(records); });
     if (!SaveFile::Exists()) Save();
     Load();
 

@@ -11,6 +11,7 @@
 #include "core/records/TilesData.h"
 #include "core/records/TutorialData.h"
 #include "core/records/UIData.h"
+#include "engine/reflect/Json.h"
 
 namespace core {
 
@@ -62,6 +63,9 @@ protected:
     void RegisterInstance() override;
 
 private:
+    /// The first field of the records that is of the wrong type for ours, as the save file describes it.
+    std::string FirstWrongField(const Json& records);
+
     /// Each calls `visit(key, field)`, in the order of saving.
     void ForEachPlain(auto visit);
     void ForEachObserved(auto visit);

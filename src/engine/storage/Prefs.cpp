@@ -17,6 +17,17 @@ constexpr const char* kFileName = "prefs.json";
 
 using Preference = std::variant<int, float, std::string>;
 
+bool IsPreference(const Json& value) {
+    return value.is_number() || value.is_string();
+}
+
+/// The first value of no known type.
+std::string FirstStrangeValue(const Json& json) {
+    for (const auto& [key, value] : json.items())
+        if (!IsPreference(value)) return fmt::format("{}: expected a number or a text", key);
+    return {};
+}
+
 template <class T>
 Preference ReadAs(const Json& json) {
     T value{};
@@ -27,7 +38,7 @@ Preference ReadAs(const Json& json) {
 class PreferenceStore : public System {
 public:
     PreferenceStore() {
-        const Json json = _file.Read().value_or(Json::object());
+        const Json json = _file.Read(FirstStrangeValue).value_or(Json::object());
         for (const auto& [key, value] : json.items()) Adopt(key, value);
         Scenes::OnLoaded.Add(this, [this](const std::string&) { Save(); });
         Application::OnQuitting.Add(this, [this] { _hasQuit = true; });

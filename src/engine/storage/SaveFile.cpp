@@ -13,16 +13,40 @@ namespace {
 constexpr const char* kFileName = "save.json";
 
 struct SavedRecords : System {
+    void ReadOnce(const JsonFile::Check& check = {}) {
+        if (isRead) return;
+        isRead = true;
+        records = file.Read(check).value_or(nullptr);
+    }
+
     JsonFile file{DataFolder::File(kFileName)};
     /// Null while there is no save.
-    Json records = file.Read().value_or(nullptr);
+    Json records;
+    bool isRead = false;
 };
 
 SavedRecords& State() {
-    return Engine::Current().Get<SavedRecords>();
+    SavedRecords& state = Engine::Current().Get<SavedRecords>();
+    state.ReadOnce();
+    return state;
+}
+
+std::string Where(const std::string& key, const JsonProblem& problem) {
+    return problem.field.empty() ? key : key + "." + problem.field;
 }
 
 }  // namespace
+
+void SaveFile::Open(const std::function<std::string(const Json& records)>& check) {
+    Engine::Current().Get<SavedRecords>().ReadOnce(check);
+}
+
+std::string SaveFile::WrongField(const Json& records, const std::string& key, Value scratch) {
+    if (!records.contains(key)) return {};
+    for (const JsonProblem& problem : ReadJson(records.at(key), scratch))
+        if (problem.cause == JsonProblem::Cause::WrongType) return Where(key, problem) + ": " + problem.message;
+    return {};
+}
 
 bool SaveFile::Exists() {
     return !State().records.is_null();
@@ -39,7 +63,7 @@ void SaveFile::Save(const std::string& key, Value record) {
 void SaveFile::Load(const std::string& key, Value record) {
     if (!KeyExists(key)) return;
     for (const JsonProblem& problem : ReadJson(State().records.at(key), record)) {
-        const std::string where = problem.field.empty() ? key : key + "." + problem.field;
+        const std::string where = Where(key, problem);
         if (problem.cause == JsonProblem::Cause::WrongType) {
             State().file.KeepCorruptCopy();
             Log::Error("{}: {}: {}", kFileName, where, problem.message);
