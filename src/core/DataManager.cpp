@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeOf.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 
 namespace core {
@@ -94,6 +95,7 @@ void DataManager::RegisterInstance() {
     Load();
 
     Application::OnQuitRequested.Add(this, [this](bool& allowed) { allowed &= SaveOnQuit(); });
+    Prefs::OnWritten.Add(this, &DataManager::KeepInStepWithPrefs);
     Application::OnFocusChanged.Add(this, &DataManager::SaveOnLoseFocus);
     Scenes::OnLoaded.Add(this, &DataManager::SaveOnSceneLoad);
 }
@@ -103,6 +105,11 @@ void DataManager::Save() {
     ForEachRecord(&SaveFile::Save);
     SaveFile::Flush();
     ForEachObserved([](const char* key, auto& holder) { Renew(key, holder); });
+}
+
+void DataManager::KeepInStepWithPrefs() {
+    ForEachRecord(&SaveFile::Save);
+    SaveFile::FlushChanges();
 }
 
 void DataManager::Load() {

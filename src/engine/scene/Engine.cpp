@@ -53,6 +53,7 @@ void Engine::Step(double realSeconds) {
     Run(Phase::Audio);
     RunTree(&SceneTree::RunDestructions);
     Run(Phase::Layout);
+    Run(Phase::Storage);
 }
 
 void Engine::RunGameFrame() {

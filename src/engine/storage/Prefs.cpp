@@ -1,6 +1,7 @@
 #include "engine/storage/Prefs.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <variant>
 
 #include "engine/platform/Application.h"
@@ -37,7 +38,7 @@ Preference ReadAs(const Json& json) {
 
 class PreferenceStore : public System {
 public:
-    PreferenceStore() {
+    PreferenceStore() : System(Phase::Storage) {
         const Json json = _file.Read(FirstStrangeValue).value_or(Json::object());
         for (const auto& [key, value] : json.items()) Adopt(key, value);
         Scenes::OnLoaded.Add(this, [this](const std::string&) { Save(); });
@@ -63,7 +64,14 @@ public:
     }
 
     void Save() {
-        if (_isChanged) _isChanged = !_file.Write(AsJson());
+        if (Write()) _isWrittenThisFrame = true;
+    }
+
+    /// The end of the frame.
+    void Run() override {
+        if (!std::exchange(_isWrittenThisFrame, false)) return;
+        Write();
+        Prefs::OnWritten.Announce();
     }
 
     Json AsJson() {
@@ -74,6 +82,13 @@ public:
     }
 
 private:
+    /// Whether the file was written.
+    bool Write() {
+        if (!_isChanged) return false;
+        _isChanged = !_file.Write(AsJson());
+        return !_isChanged;
+    }
+
     void Adopt(const std::string& key, const Json& value) {
         if (value.is_number_integer()) {
             _values[key] = ReadAs<int>(value);
@@ -91,6 +106,7 @@ private:
     JsonFile _file{DataFolder::File(kFileName)};
     std::map<std::string, Preference> _values;
     bool _isChanged = false;
+    bool _isWrittenThisFrame = false;
     bool _hasQuit = Application::IsQuitting();
 };
 

@@ -23,6 +23,8 @@ struct SavedRecords : System {
     /// Null while there is no save.
     Json records;
     bool isRead = false;
+    /// Since the last write.
+    bool isChanged = false;
 };
 
 SavedRecords& State() {
@@ -57,7 +59,11 @@ bool SaveFile::KeyExists(const std::string& key) {
 }
 
 void SaveFile::Save(const std::string& key, Value record) {
-    State().records[key] = ToJson(record);
+    Json json = ToJson(record);
+    Json& saved = State().records[key];
+    if (saved == json) return;
+    saved = std::move(json);
+    State().isChanged = true;
 }
 
 void SaveFile::Load(const std::string& key, Value record) {
@@ -74,7 +80,14 @@ void SaveFile::Load(const std::string& key, Value record) {
 }
 
 bool SaveFile::Flush() {
-    return !Exists() || State().file.Write(State().records);
+    if (!Exists()) return true;
+    const bool isWritten = State().file.Write(State().records);
+    if (isWritten) State().isChanged = false;
+    return isWritten;
+}
+
+bool SaveFile::FlushChanges() {
+    return !State().isChanged || Flush();
 }
 
 }  // namespace engine

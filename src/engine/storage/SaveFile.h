@@ -31,6 +31,8 @@ public:
 
     /// Writes the file, whole or not at all. A failure is logged and keeps the old file.
     static bool Flush();
+    /// The same, when a `Save` since the last write changed what the file holds.
+    static bool FlushChanges();
 };
 
 }  // namespace engine
