@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeOf.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 
 namespace core {
@@ -75,13 +76,26 @@ DataManager::DataManager() {
     car.purchasedColorsIndex = car.purchasedUnderLightsIndex = car.purchasedStickersIndex = {0};
 }
 
+std::string DataManager::FirstWrongField(const Json& records) {
+    std::string problem;
+    const auto check = [&](const char* key, auto scratch) {
+        if (problem.empty()) problem = SaveFile::WrongField(records, key, ValueOf(scratch));
+    };
+    ForEachPlain(check);
+    ForEachObserved([&](const char* key, auto& holder) { check(key, *holder.Value()); });
+    return problem;
+}
+
 void DataManager::RegisterInstance() {
     MonoSingleton::RegisterInstance();
     Object().KeepAcrossLoads();
+    // A file that would lose a field gives way to a backup that loses none.
+    SaveFile::Open([this](const Json& records) { return FirstWrongField(records); });
     if (!SaveFile::Exists()) Save();
     Load();
 
     Application::OnQuitRequested.Add(this, [this](bool& allowed) { allowed &= SaveOnQuit(); });
+    Prefs::OnWritten.Add(this, &DataManager::KeepInStepWithPrefs);
     Application::OnFocusChanged.Add(this, &DataManager::SaveOnLoseFocus);
     Scenes::OnLoaded.Add(this, &DataManager::SaveOnSceneLoad);
 }
@@ -91,6 +105,11 @@ void DataManager::Save() {
     ForEachRecord(&SaveFile::Save);
     SaveFile::Flush();
     ForEachObserved([](const char* key, auto& holder) { Renew(key, holder); });
+}
+
+void DataManager::KeepInStepWithPrefs() {
+    ForEachRecord(&SaveFile::Save);
+    SaveFile::FlushChanges();
 }
 
 void DataManager::Load() {

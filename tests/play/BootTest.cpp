@@ -69,4 +69,55 @@ TEST_F(Boot, OverridesThatNoRaceCouldRunOnKeepTheirDefaults) {
     EXPECT_THAT(heard.TakeWarnings(), Contains(HasSubstr("keeps its default")).Times(4));
 }
 
+TEST_F(Boot, ASaveWithAFieldOfTheWrongTypeGivesWayToItsBackup) {
+    const SavedGame saved{
+        .board =
+            {{0, Body, 3}, {1, Body, 3}, {2, Engine, 5}, {3, Tires, 2}, {4, Tires, 2}, {5, Body, 1}, {6, Engine, 1}},
+        .coins = 929,
+        .tiles = 7};
+    const auto onDisk = [&](const std::string& file) { return nlohmann::json::parse(data.Read(file)); };
+    const auto holdsTheGame = [&](const std::string& file) {
+        const nlohmann::json save = onDisk(file);
+        EXPECT_EQ(save["ObservableItemsData"]["itemsData"].size(), 7u) << file;
+        EXPECT_GE(save["ObservableMoney"]["Coin"], 929) << file;
+    };
+    // With a backup that is damaged too, the newer file is played on, and both are kept.
+    for (const char* damaged : {"/ObservableItemsData/itemsData", "/ObservableMoney/Coin", "both files"}) {
+        SCOPED_TRACE(damaged);
+        Kill();
+        std::filesystem::remove_all(data.Path());
+        Start(saved);
+        Quit();
+        const bool isBackupDamaged = damaged == std::string("both files");
+        const auto damage = [&](const std::string& file, const char* field) {
+            nlohmann::json save = onDisk(file);
+            save[nlohmann::json::json_pointer(field)] = "none";
+            data.Write(file, save.dump());
+        };
+        damage("save.json", isBackupDamaged ? "/ObservableItemsData/itemsData" : damaged);
+        if (isBackupDamaged) damage("save.json.bak", "/ObservableMoney/Coin");
+        const std::string damagedFile = data.Read("save.json");
+        const std::string damagedBackup = data.Read("save.json.bak");
+
+        Start();
+        if (isBackupDamaged) {
+            EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("save.json.bak is not whole either (ObservableMoney"),
+                                                        HasSubstr("save.json: ObservableItemsData")));
+        } else {
+            EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("save.json gives way to its backup")));
+        }
+        EXPECT_EQ(SavedBoard().size(), isBackupDamaged ? 0u : 7u);
+        EXPECT_GE(Coins(), 929);
+        Restart();
+        EXPECT_EQ(data.Read("save.json.corrupt"), damagedFile);
+        if (isBackupDamaged) {
+            EXPECT_EQ(data.Read("save.json.bak.corrupt"), damagedBackup);
+        } else {
+            EXPECT_EQ(SavedBoard().size(), 7u);
+            holdsTheGame("save.json");
+            holdsTheGame("save.json.bak");
+        }
+    }
+}
+
 }  // namespace

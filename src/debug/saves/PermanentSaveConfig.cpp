@@ -125,10 +125,14 @@ std::string PermanentSaveConfig::ExportFromSlot(int slotIndex) const {
 }
 
 void PermanentSaveConfig::ImportFromText(const std::string& text, int slotIndex) {
+    const std::vector<std::string> lines = LinesOf(text);
     std::vector<Preference> parsed;
-    for (const std::string& line : LinesOf(text)) parsed.push_back(ParseExportedLine(line, Count(parsed) + 1));
+    for (const std::string& line : lines) parsed.push_back(ParseExportedLine(line, Count(parsed) + 1));
 
-    SetSlotName(text.substr(0, text.find(';')), slotIndex);
+    // A slot without a name shows as empty, with nothing to load.
+    const std::string name = lines.front().substr(0, lines.front().find(';'));
+    if (name.empty()) throw Error("Line 1: the save has no name.");
+    SetSlotName(name, slotIndex);
     for (const auto& [key, value] : parsed) Write(GetSlotKey(slotIndex) + key, value);
 }
 

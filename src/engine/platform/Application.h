@@ -21,7 +21,8 @@ public:
     static bool HasFocus() { return _hasFocus; }
     static void SetFocus(bool focused);
 
-    /// Asks to quit. When no listener refuses, the program ends after this frame.
+    /// Asks to quit. When no listener refuses, the game stops at once: the rest of the frame doesn't run, nor any
+    /// other, and the program ends.
     static void Quit();
     static bool IsQuitting() { return _isQuitting; }
 

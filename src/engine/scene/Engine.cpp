@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include "engine/math/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/ClassWide.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ Engine& Engine::Current() {
 }
 
 void Engine::Step(double realSeconds) {
+    // A quit ends the game where it stands: nothing may run on to change what its save wrote.
+    if (Application::IsQuitting()) return;
     Advance(realSeconds);
     Run(Phase::Platform);
     Run(Phase::Publisher);
@@ -48,22 +51,27 @@ void Engine::Step(double realSeconds) {
         RunGameFrame();
     }
     Run(Phase::Audio);
-    _tree.RunDestructions();
+    RunTree(&SceneTree::RunDestructions);
     Run(Phase::Layout);
+    Run(Phase::Storage);
 }
 
 void Engine::RunGameFrame() {
     Run(Phase::SceneLoad);
-    _tree.RunStarts();
+    RunTree(&SceneTree::RunStarts);
     RunFixedSteps();
     Run(Phase::Pointer);
     Run(Phase::Tweens);
-    _tree.RunUpdates();
+    RunTree(&SceneTree::RunUpdates);
     Run(Phase::Routines);
     Run(Phase::Animators);
-    _tree.RunLateUpdates();
+    RunTree(&SceneTree::RunLateUpdates);
     Run(Phase::Cameras);
     Run(Phase::Effects);
+}
+
+void Engine::RunTree(void (SceneTree::*run)()) {
+    if (!Application::IsQuitting()) (_tree.*run)();
 }
 
 void Engine::Advance(double realSeconds) {
@@ -80,7 +88,7 @@ void Engine::RunFixedSteps() {
     _clocks.isInFixedStep = true;
     for (int steps = 0; _clocks.fixedBacklog >= _clocks.fixedStep; ++steps) {
         _clocks.fixedBacklog = steps < kMostFixedSteps ? _clocks.fixedBacklog - _clocks.fixedStep : 0;
-        _tree.RunFixedUpdates();
+        RunTree(&SceneTree::RunFixedUpdates);
         Run(Phase::Physics);
     }
     _clocks.isInFixedStep = false;
@@ -88,7 +96,7 @@ void Engine::RunFixedSteps() {
 
 void Engine::Run(Phase phase) {
     // By index: running one system may bring another into being.
-    for (std::size_t i = 0; i < _systems.size(); ++i) {
+    for (std::size_t i = 0; i < _systems.size() && !Application::IsQuitting(); ++i) {
         System& system = *_systems[i];
         if (system.GetPhase() == phase) Guarded(system, [&] { system.Run(); });
     }

@@ -49,7 +49,7 @@ public:
     /// Throws when there is none.
     static Engine& Current();
 
-    /// Runs one frame, `realSeconds` after the last.
+    /// Runs one frame, `realSeconds` after the last. Once the application quits, the frame stops and none runs again.
     void Step(double realSeconds);
 
     /// While suspended, as under an advert, only input, the publisher layer, audio and layout run.
@@ -75,6 +75,7 @@ private:
     void Advance(double realSeconds);
     void Run(Phase phase);
     void RunGameFrame();
+    void RunTree(void (SceneTree::*run)());
     void RunFixedSteps();
 
     EngineOptions _options;

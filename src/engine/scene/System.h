@@ -18,7 +18,8 @@ enum class Phase {
     Effects,  ///< particles and trails
     Audio,
     Layout,
-    Never,  ///< for a system that only holds state
+    Storage,  ///< last in every frame, also while suspended
+    Never,    ///< for a system that only holds state
 };
 
 /// A facility of which an `Engine` has one, made on first use by `Engine::Get`.

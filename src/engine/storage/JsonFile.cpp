@@ -71,16 +71,21 @@ std::optional<Json> ReadObject(const fs::path& path) {
     }
 }
 
-bool SetAside(const fs::path& path) {
+/// `why` follows the file's name, as in "can't be read".
+bool SetAside(const fs::path& path, const std::string& why) {
     const fs::path corrupt = FreeCorruptName(path);
     std::error_code error;
     fs::rename(path, corrupt, error);
     if (error) {
-        Log::Error("{} can't be read, nor set aside: {}", path.string(), error.message());
+        Log::Error("{} {}, nor set aside: {}", path.string(), why, error.message());
     } else {
-        Log::Error("{} can't be read, and was set aside as {}", path.string(), corrupt.filename().string());
+        Log::Error("{} {}, and was set aside as {}", path.string(), why, corrupt.filename().string());
     }
     return !error;
+}
+
+bool SetAside(const fs::path& path) {
+    return SetAside(path, "can't be read");
 }
 
 /// The file stays in place throughout, so a crash at any point leaves it whole.
@@ -93,28 +98,46 @@ void BackUp(const fs::path& path) {
     if (noLinks) fs::copy_file(path, backup);
 }
 
-void Replace(const fs::path& path, const fs::path& temporary, std::string_view text) {
+void Replace(const fs::path& path, const fs::path& temporary, std::string_view text, bool keepsBackup) {
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     file.Write(text);
     file.Flush();
-    BackUp(path);
+    if (!keepsBackup) BackUp(path);
     fs::rename(temporary, path);
     Descriptor(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Flush();
 }
 
 }  // namespace
 
-std::optional<Json> JsonFile::Read() {
+std::optional<Json> JsonFile::Read(const Check& check) {
     if (_path.empty()) return std::nullopt;
-    for (const fs::path& file : {_path, WithSuffix(_path, ".bak")}) {
-        if (!Exists(file)) continue;
-        if (std::optional<Json> json = ReadObject(file)) {
-            _source = file;
-            return json;
-        }
-        if (!SetAside(file) && file == _path) _isBlocked = true;
+    const auto flawOf = [&](const std::optional<Json>& json) { return json && check ? check(*json) : std::string(); };
+
+    std::optional<Json> file = ReadOrSetAside(_path);
+    const std::string flaw = flawOf(file);
+    if (file && flaw.empty()) {
+        _source = _path;
+        return file;
     }
-    return std::nullopt;
+
+    const fs::path backupPath = WithSuffix(_path, ".bak");
+    std::optional<Json> backup = ReadOrSetAside(backupPath);
+    const std::string backupFlaw = flawOf(backup);
+    if (backup && backupFlaw.empty()) {
+        // Should the flawed file stay in place, it must not become the backup.
+        if (file && !SetAside(_path, fmt::format("gives way to its backup ({})", flaw))) _keepsBackup = true;
+        _source = backupPath;
+        return backup;
+    }
+    if (!file) {
+        if (backup) _source = backupPath;
+        return backup;
+    }
+    // The newer of two flawed files is used, and both are kept.
+    if (backup) SetAside(backupPath, fmt::format("is not whole either ({})", backupFlaw));
+    _source = _path;
+    _keepsBackup = true;
+    return file;
 }
 
 bool JsonFile::Write(const Json& json) {
@@ -124,8 +147,10 @@ bool JsonFile::Write(const Json& json) {
 
     const fs::path temporary = WithSuffix(_path, ".tmp");
     try {
-        Replace(_path, temporary, json.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + "\n");
+        Replace(_path, temporary, json.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + "\n",
+                /*keepsBackup=*/_keepsBackup);
         _source.clear();
+        _keepsBackup = false;
         return true;
     } catch (const std::system_error& error) {
         Log::Error("Could not write {}: {}", _path.string(), error.code().message());
@@ -134,8 +159,16 @@ bool JsonFile::Write(const Json& json) {
     }
 }
 
+std::optional<Json> JsonFile::ReadOrSetAside(const fs::path& path) {
+    if (!Exists(path)) return std::nullopt;
+    std::optional<Json> json = ReadObject(path);
+    if (!json && !SetAside(path) && path == _path) _isBlocked = true;
+    return json;
+}
+
 void JsonFile::KeepCorruptCopy() {
     if (_source.empty()) return;
+    if (_source == _path) _keepsBackup = true;
     std::error_code error;
     fs::copy_file(_source, FreeCorruptName(_path), error);
     if (error) Log::Error("Could not keep a copy of {}: {}", _source.string(), error.message());

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "engine/platform/Application.h"
@@ -26,10 +27,24 @@ std::optional<Preference> ReadAs(const Json& json) {
     return value;
 }
 
+/// A number that its type can't hold is not one either.
+bool IsPreference(const Json& value) {
+    if (value.is_number_integer()) return ReadAs<int>(value).has_value();
+    if (value.is_number()) return ReadAs<float>(value).has_value();
+    return value.is_string();
+}
+
+/// The first value of no known type.
+std::string FirstStrangeValue(const Json& json) {
+    for (const auto& [key, value] : json.items())
+        if (!IsPreference(value)) return fmt::format("{}: expected a number or a text", key);
+    return {};
+}
+
 class PreferenceStore : public System {
 public:
-    PreferenceStore() {
-        const Json json = _file.Read().value_or(Json::object());
+    PreferenceStore() : System(Phase::Storage) {
+        const Json json = _file.Read(FirstStrangeValue).value_or(Json::object());
         for (const auto& [key, value] : json.items()) Adopt(key, value);
         Scenes::OnLoaded.Add(this, [this](const std::string&) { Save(); });
         Application::OnQuitting.Add(this, [this] { _hasQuit = true; });
@@ -54,7 +69,14 @@ public:
     }
 
     void Save() {
-        if (_isChanged) _isChanged = !_file.Write(AsJson());
+        if (Write()) _isWrittenThisFrame = true;
+    }
+
+    /// The end of the frame.
+    void Run() override {
+        if (!std::exchange(_isWrittenThisFrame, false)) return;
+        Write();
+        Prefs::OnWritten.Announce();
     }
 
     Json AsJson() {
@@ -65,6 +87,13 @@ public:
     }
 
 private:
+    /// Whether the file was written.
+    bool Write() {
+        if (!_isChanged) return false;
+        _isChanged = !_file.Write(AsJson());
+        return !_isChanged;
+    }
+
     /// What the file holds that the game can't read is dropped, so that the reader's default applies.
     void Adopt(const std::string& key, const Json& value) {
         std::optional<Preference> adopted;
@@ -90,6 +119,7 @@ private:
     JsonFile _file{DataFolder::File(kFileName)};
     std::map<std::string, Preference> _values;
     bool _isChanged = false;
+    bool _isWrittenThisFrame = false;
     bool _hasQuit = Application::IsQuitting();
 };
 

@@ -13,16 +13,43 @@ namespace {
 constexpr const char* kFileName = "save.json";
 
 struct SavedRecords : System {
+    void ReadOnce(const JsonFile::Check& check = {}) {
+        if (isRead) return;
+        isRead = true;
+        records = file.Read(check).value_or(nullptr);
+    }
+
     JsonFile file{DataFolder::File(kFileName)};
     /// Null while there is no save.
-    Json records = file.Read().value_or(nullptr);
+    Json records;
+    bool isRead = false;
+    /// Since the last write.
+    bool isChanged = false;
 };
 
 SavedRecords& State() {
-    return Engine::Current().Get<SavedRecords>();
+    SavedRecords& state = Engine::Current().Get<SavedRecords>();
+    state.ReadOnce();
+    return state;
+}
+
+std::string Where(const std::string& key, const JsonProblem& problem) {
+    return problem.field.empty() ? key : key + "." + problem.field;
 }
 
 }  // namespace
+
+void SaveFile::Open(const std::function<std::string(const Json& records)>& check) {
+    Engine::Current().Get<SavedRecords>().ReadOnce(check);
+}
+
+std::string SaveFile::WrongField(const Json& records, const std::string& key, Value scratch) {
+    if (!records.contains(key)) return {};
+    for (const JsonProblem& problem : ReadJson(records.at(key), scratch))
+        if (problem.cause == JsonProblem::Cause::WrongType || problem.cause == JsonProblem::Cause::DoesNotFit)
+            return Where(key, problem) + ": " + problem.message;
+    return {};
+}
 
 bool SaveFile::Exists() {
     return !State().records.is_null();
@@ -33,13 +60,17 @@ bool SaveFile::KeyExists(const std::string& key) {
 }
 
 void SaveFile::Save(const std::string& key, Value record) {
-    State().records[key] = ToJson(record);
+    Json json = ToJson(record);
+    Json& saved = State().records[key];
+    if (saved == json) return;
+    saved = std::move(json);
+    State().isChanged = true;
 }
 
 void SaveFile::Load(const std::string& key, Value record) {
     if (!KeyExists(key)) return;
     for (const JsonProblem& problem : ReadJson(State().records.at(key), record)) {
-        const std::string where = problem.field.empty() ? key : key + "." + problem.field;
+        const std::string where = Where(key, problem);
         // The field keeps the value that it had, and the next save loses what the file says: keep a copy of it.
         if (problem.cause == JsonProblem::Cause::WrongType || problem.cause == JsonProblem::Cause::DoesNotFit) {
             State().file.KeepCorruptCopy();
@@ -51,7 +82,14 @@ void SaveFile::Load(const std::string& key, Value record) {
 }
 
 bool SaveFile::Flush() {
-    return !Exists() || State().file.Write(State().records);
+    if (!Exists()) return true;
+    const bool isWritten = State().file.Write(State().records);
+    if (isWritten) State().isChanged = false;
+    return isWritten;
+}
+
+bool SaveFile::FlushChanges() {
+    return !State().isChanged || Flush();
 }
 
 }  // namespace engine

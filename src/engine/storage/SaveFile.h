@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/reflect/Json.h"
 #include "engine/reflect/Value.h"
 
 namespace engine {
@@ -10,6 +12,13 @@ namespace engine {
 /// any number of `Save` calls reach the disk in one `Flush`.
 class SaveFile {
 public:
+    /// Reads the file, unless that is done: the backup instead when `check` finds fault with the file and none with the
+    /// backup. `check` says what is wrong with a file's records, such as `WrongField`; empty when it finds nothing.
+    static void Open(const std::function<std::string(const Json& records)>& check);
+    /// The first field of the record under `key` that is of the wrong type for `scratch`, as "key.field: why"; empty
+    /// when there is none, or no such record. It reads into `scratch`.
+    static std::string WrongField(const Json& records, const std::string& key, Value scratch);
+
     /// Whether there was a usable file at the start, or anything has been saved since.
     static bool Exists();
     static bool KeyExists(const std::string& key);
@@ -17,11 +26,13 @@ public:
     static void Save(const std::string& key, Value record);
 
     /// Overwrites the fields of `record` that the file holds. One of the wrong type is skipped with an error, and the
-    /// file is copied to `save.json.corrupt`.
+    /// file is copied to `save.json.corrupt` and never becomes the backup.
     static void Load(const std::string& key, Value record);
 
     /// Writes the file, whole or not at all. A failure is logged and keeps the old file.
     static bool Flush();
+    /// The same, when a `Save` since the last write changed what the file holds.
+    static bool FlushChanges();
 };
 
 }  // namespace engine

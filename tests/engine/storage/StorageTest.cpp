@@ -191,6 +191,57 @@ TEST_F(Storage, APreferenceOfNoKnownTypeIsDroppedAndTheRestKept) {
     EXPECT_THAT(Prefs::Keys(), ElementsAre("good"));
     EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("bad")));
     EXPECT_EQ(dir.Read("prefs.json.corrupt"), text);
+    Prefs::Save();
+    EXPECT_FALSE(dir.Has("prefs.json.bak"));
+}
+
+TEST_F(Storage, APreferenceOfNoKnownTypeGivesWayToAWholeBackup) {
+    const std::string text = R"({"good": 2, "bad": [1]})";
+    dir.Write("prefs.json", text);
+    dir.Write("prefs.json.bak", R"({"good": 1, "older": 1})");
+    Start();
+    EXPECT_THAT(Prefs::Keys(), ElementsAre("good", "older"));
+    EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("prefs.json gives way to its backup (bad: expected")));
+    EXPECT_EQ(dir.Read("prefs.json.corrupt"), text);
+
+    for (const int value : {3, 4}) {
+        Prefs::SetInt("good", value);
+        Prefs::Save();
+    }
+    EXPECT_EQ(OnDisk("prefs.json.bak")["good"], 3);
+}
+
+TEST_F(Storage, AFileThatFailsItsCheckGivesWayToABackupThatPasses) {
+    const JsonFile::Check noBad = [](const Json& json) { return json.contains("bad") ? "bad: no" : ""; };
+    const Json flawed = {{"version", 2}, {"bad", 1}};
+    const struct {
+        std::optional<Json> backup;
+        Json read;
+        std::vector<std::string> setAside;
+    } cases[] = {
+        {Json{{"version", 1}}, {{"version", 1}}, {"save.json.corrupt"}},
+        {flawed, flawed, {"save.json.bak.corrupt"}},
+        {std::nullopt, flawed, {}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        dir.Write("save.json", flawed.dump());
+        if (c.backup) dir.Write("save.json.bak", c.backup->dump());
+
+        JsonFile file = Open();
+        EXPECT_EQ(file.Read(noBad), c.read);
+        EXPECT_THAT(heard.TakeErrors(), SizeIs(c.setAside.size()));
+        for (const std::string& name : c.setAside) EXPECT_TRUE(dir.Has(name)) << name;
+        // What was used in place of the flawed file is no worse than the backup that the write keeps.
+        file.Write({{"version", 3}});
+        EXPECT_EQ(dir.Has("save.json.bak"), c.backup && c.setAside.front() == "save.json.corrupt");
+        if (dir.Has("save.json.bak")) {
+            EXPECT_EQ(OnDisk("save.json.bak"), c.read);
+        }
+        file.Write({{"version", 4}});
+        EXPECT_EQ(OnDisk("save.json.bak")["version"], 3);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
+#include <nlohmann/json.hpp>
+
+#include "autoplay/Boards.h"
 #include "core/assets/RaceButtonSO.h"
+#include "debug/saves/PermanentSaveConfig.h"
 #include "engine/config/Configs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "merge/board/Bin.h"
 #include "merge/board/Item.h"
 #include "merge/board/MergeGame.h"
 #include "play/debug/DebugTest.h"
@@ -184,15 +189,74 @@ TEST_F(SaveSlots, ASlotIsExportedImportedAndLoadedForTheNextStart) {
     EXPECT_EQ(TextOf("Slot3/Name"), "EmptySlot");
 }
 
+TEST_F(SaveSlots, WhatASlotOrAPreMadeSaveLoadsIsWhatTheNextStartReads) {
+    const std::string slotKey = debug::PermanentSaveConfig::GetSlotKey(0);
+    const auto binState = [] {
+        std::string state = TextsOf("Bin/Count").at(0) + "/" + TextsOf("Bin/Size").at(0);
+        if (IsVisible("Bin/Timer")) state += " " + TextsOf("Bin/Timer").at(0);
+        return Scenes::Find<merge::Bin>()->isActive ? state : state + " locked";
+    };
+    const struct {
+        const char *tool, *save, *bin;
+    } cases[] = {{"OpenSaveSlots", "Slot0", "0/5"}, {"OpenPreMadeSaves", "Full bin", "5/5 00:45 locked"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save);
+        Start({.board = {{0, Engine, 7}, {1, Engine, 4}, {2, Engine, 4}},
+               .tiles = 7,
+               .prefs = R"({"SkipIts_Amount": 2, "velloc.player.rank": 4000})"});
+        OpenTool("OpenSaveSlots");
+        Tap("Slot0/Save");
+        Tap("NameDialog/Save");
+        Tap("SaveSlots/Close");
+        Tap("DebugMenu/Close");
+        // The bin's countdown writes its timer in every frame.
+        Drag(autoplay::TileName(1), "Bin");
+        Drag(autoplay::TileName(2), "Bin");
+        Wait(5);
+
+        const auto config = Configs::Load<debug::PermanentSaveConfig>("PermanentSaveConfig");
+        std::map<std::string, nlohmann::json> loaded;
+        if (c.tool == std::string("OpenSaveSlots")) {
+            for (const auto& entry : config->saveData)
+                loaded[entry.prefsKey] = nlohmann::json::parse(Prefs::ToJsonText()).at(slotKey + entry.prefsKey);
+        } else {
+            for (const auto& holder : config->preMadeSaveHolders)
+                if (holder->Name() == c.save)
+                    for (const auto& entry : holder->preMadeSaveData)
+                        loaded[entry.prefsKey] = entry.type == debug::PermanentSaveValueType::String
+                                                     ? nlohmann::json(entry.value)
+                                                     : nlohmann::json::parse(entry.value);
+        }
+        OpenTool(c.tool);
+        Tap(std::string(c.save) + "/Load");
+        ASSERT_TRUE(Application::IsQuitting());
+        Kill();
+
+        const auto onDisk = nlohmann::json::parse(data.Read("prefs.json"));
+        EXPECT_FALSE(loaded.empty());
+        for (const auto& [key, value] : loaded) EXPECT_EQ(onDisk.at(key), value) << key;
+        Start();
+        EXPECT_EQ(binState(), c.bin);
+    }
+}
+
 TEST_F(SaveSlots, TheDialogSaysWhatItRefusesAndStaysOpen) {
     Start({});
     OpenTool("OpenSaveSlots");
-    Tap("Slot0/Import");
-    Retype("NameDialog/Input", "A;BinCount;Int;1\nA;BinSize;Int;many");
-    Tap("NameDialog/Save");
-    EXPECT_EQ(TextOf("NameDialog/Error"), "Line 2: \"many\" is not a valid Int.");
-    EXPECT_FALSE(Prefs::HasKey("PermanentSaveSlot0_BinCount"));
-    Tap("NameDialog/Close");
+    const std::pair<const char*, const char*> imports[] = {
+        {"A;BinCount;Int;1\nA;BinSize;Int;many", "Line 2: \"many\" is not a valid Int."},
+        {";SkipIts_Amount;Int;42", "Line 1: the save has no name."},
+    };
+    for (const auto& [text, error] : imports) {
+        Tap("Slot0/Import");
+        Retype("NameDialog/Input", text);
+        Tap("NameDialog/Save");
+        EXPECT_EQ(TextOf("NameDialog/Error"), error);
+        for (const char* key : {"BinCount", "SkipIts_Amount"})
+            EXPECT_FALSE(Prefs::HasKey("PermanentSaveSlot0_" + std::string(key))) << key;
+        Tap("NameDialog/Close");
+        EXPECT_EQ(TextOf("Slot0/Name"), "EmptySlot");
+    }
 
     Tap("Slot0/Save");
     EXPECT_FALSE(IsVisible("NameDialog/Error"));
