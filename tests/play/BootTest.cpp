@@ -82,20 +82,32 @@ TEST_F(Boot, ASaveWithAFieldOfTheWrongTypeGivesWayToItsBackup) {
         EXPECT_GE(save["ObservableMoney"]["Coin"], 929) << file;
     };
     // With a backup that is damaged too, the newer file is played on, and both are kept.
-    for (const char* damaged : {"/ObservableItemsData/itemsData", "/ObservableMoney/Coin", "both files"}) {
-        SCOPED_TRACE(damaged);
+    // A number that its field can't hold is as damaged as a text.
+    const struct {
+        const char* field;
+        nlohmann::json value;
+    } cases[] = {{"/ObservableItemsData/itemsData", "none"},
+                 {"/ObservableMoney/Coin", "lots"},
+                 {"/ObservableMoney/Coin", 1e30},
+                 {"both files", {}}};
+    for (const auto& [damaged, value] : cases) {
+        SCOPED_TRACE(damaged + (" = " + value.dump()));
         Kill();
         std::filesystem::remove_all(data.Path());
         Start(saved);
         Quit();
         const bool isBackupDamaged = damaged == std::string("both files");
-        const auto damage = [&](const std::string& file, const char* field) {
+        const auto damage = [&](const std::string& file, const char* field, const nlohmann::json& as) {
             nlohmann::json save = onDisk(file);
-            save[nlohmann::json::json_pointer(field)] = "none";
+            save[nlohmann::json::json_pointer(field)] = as;
             data.Write(file, save.dump());
         };
-        damage("save.json", isBackupDamaged ? "/ObservableItemsData/itemsData" : damaged);
-        if (isBackupDamaged) damage("save.json.bak", "/ObservableMoney/Coin");
+        if (isBackupDamaged) {
+            damage("save.json", "/ObservableItemsData/itemsData", "none");
+            damage("save.json.bak", "/ObservableMoney/Coin", "none");
+        } else {
+            damage("save.json", damaged, value);
+        }
         const std::string damagedFile = data.Read("save.json");
         const std::string damagedBackup = data.Read("save.json.bak");
 

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <csignal>
 #include <nlohmann/json.hpp>
 
@@ -196,13 +197,19 @@ TEST_F(Storage, APreferenceOfNoKnownTypeIsDroppedAndTheRestKept) {
 }
 
 TEST_F(Storage, APreferenceOfNoKnownTypeGivesWayToAWholeBackup) {
-    const std::string text = R"({"good": 2, "bad": [1]})";
-    dir.Write("prefs.json", text);
-    dir.Write("prefs.json.bak", R"({"good": 1, "older": 1})");
-    Start();
-    EXPECT_THAT(Prefs::Keys(), ElementsAre("good", "older"));
-    EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("prefs.json gives way to its backup (bad: expected")));
-    EXPECT_EQ(dir.Read("prefs.json.corrupt"), text);
+    // An integer that no int holds is of no known type either.
+    for (const char* bad : {"[1]", "4294967297"}) {
+        SCOPED_TRACE(bad);
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        const std::string text = fmt::format(R"({{"good": 2, "bad": {}}})", bad);
+        dir.Write("prefs.json", text);
+        dir.Write("prefs.json.bak", R"({"good": 1, "older": 1})");
+        Start();
+        EXPECT_THAT(Prefs::Keys(), ElementsAre("good", "older"));
+        EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("prefs.json gives way to its backup (bad: expected")));
+        EXPECT_EQ(dir.Read("prefs.json.corrupt"), text);
+    }
 
     for (const int value : {3, 4}) {
         Prefs::SetInt("good", value);
