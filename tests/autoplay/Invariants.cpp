@@ -94,7 +94,8 @@ void CheckOutcome(const RaceOutcome& before, bool isClaimed, std::int64_t coinsA
     RaceOutcome due = before;
     // Nothing is spent on the way, and idle income only adds: the saved coins are those of a moment before the end,
     // and after the tap when the race is counted.
-    due.coins = isClaimed ? std::max(found.coins, before.coins + before.prize) : std::min(found.coins, coinsAtEnd);
+    due.coins = isClaimed ? std::max(before.coins + before.prize, std::min(found.coins, coinsAtEnd))
+                          : std::min(found.coins, coinsAtEnd);
     if (isClaimed) {
         due.wins += before.isWin;
         due.mission += before.isWin;

@@ -125,6 +125,16 @@ TEST_F(CommandLine, RefusesAReadOnlyFolderAndAnUnwritableHome) {
     chmod(home.c_str(), 0755);
 }
 
+TEST_F(CommandLine, RefusesAFolderThatNobodyCanWriteIn) {
+    // Not even root makes a file in the kernel's own folder, so this holds for whoever runs the test.
+    const fs::path kernel = "/sys";
+    if (!fs::is_directory(kernel)) GTEST_SKIP() << "this system has no /sys";
+    const Parsed parsed = Parse({"--data-dir", kernel.string()});
+    EXPECT_THAT(parsed.line.exitCode, Optional(Ne(0)));
+    EXPECT_THAT(parsed.printed, AllOf(HasSubstr("The saves can't be kept in /sys:"),
+                                      AnyOf(HasSubstr("Permission denied"), HasSubstr("Read-only file system"))));
+}
+
 TEST_F(CommandLine, RefusesToStartWithoutAHome) {
     for (const std::optional<std::string>& value : {std::optional<std::string>(), std::optional<std::string>("")}) {
         const Environment noHome("HOME", value);

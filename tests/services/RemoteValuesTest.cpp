@@ -94,6 +94,21 @@ TEST_F(RemoteValues, TypedGettersFallBackToTheDefault) {
             EXPECT_EQ(Remote::GetBool(c.key, fallback), c.flag.value_or(fallback));
     }
     EXPECT_EQ(Remote::GetString("empty", "default"), "default");
+    // A number too big for its type is refused as an error; "NaN" and the others are only texts.
+    EXPECT_THAT(heard.TakeErrors(),
+                ElementsAre(HasSubstr("Remote value huge keeps its default: 1e99 is out of range"),
+                            HasSubstr("Remote value huge keeps its default: 1e99 is out of range")));
+}
+
+TEST_F(RemoteValues, AnIntegerThatAnIntCannotHoldIsRefusedWithAnError) {
+    Fetch(R"({"above": "4294967297", "justAbove": "2147483648", "below": "-2147483649", "fits": "-2147483648"})");
+    EXPECT_EQ(Remote::GetInt("above", 24), 24);
+    EXPECT_EQ(Remote::GetInt("justAbove", 5), 5);
+    EXPECT_EQ(Remote::GetInt("below", 3), 3);
+    EXPECT_EQ(Remote::GetInt("fits", 2), -2147483648);
+    EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("above keeps its default: 4294967297 is out of range"),
+                                                HasSubstr("justAbove keeps its default: 2147483648 is out of range"),
+                                                HasSubstr("below keeps its default: -2147483649 is out of range")));
 }
 
 TEST_F(RemoteValues, TheReadySignalComesOnceEvenAfterAFailedFetch) {

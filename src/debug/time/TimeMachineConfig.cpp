@@ -15,6 +15,7 @@ void TimeMachineConfig::SetTimeScale(float timeScale) {
     _lastTimeScale = std::exchange(_currentTimeScale, timeScale);
     Time::SetScale(timeScale);
     Time::SetFixedStep(_defaultFixedDeltaTime * Time::Scale());
+    _fixedStep = Time::FixedStep();
     OnTimeScaleChange.Raise();
 }
 
@@ -27,6 +28,11 @@ void TimeMachineConfig::TogglePause() {
 
 void TimeMachineConfig::FollowTimeScale() {
     if (Time::Scale() == _currentTimeScale) return;
+    // The physics step follows too, unless something else, such as the race, has set a step of its own since.
+    if (Time::FixedStep() == _fixedStep) {
+        Time::SetFixedStep(_defaultFixedDeltaTime * Time::Scale());
+        _fixedStep = Time::FixedStep();
+    }
     _lastTimeScale = std::exchange(_currentTimeScale, Time::Scale());
     OnTimeScaleChange.Raise();
 }

@@ -26,6 +26,8 @@ public:
 
 private:
     float _defaultFixedDeltaTime = Time::FixedStep();
+    /// The physics step as the time machine left it.
+    float _fixedStep = Time::FixedStep();
     float _currentTimeScale = Time::Scale();
     float _lastTimeScale = Time::Scale();
 };

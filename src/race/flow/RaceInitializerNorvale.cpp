@@ -46,9 +46,11 @@ void UsePipeline(const char* name) {
     RenderPipeline::SetActive(Resources<RenderPipelinePtr>::Load(name));
 }
 
-/// Opens the pop-ups that the last win left due, once.
+/// Opens the pop-ups that the last win left due, once: the save says that they have been shown, so that a session
+/// that ends later doesn't bring them back.
 void ShowWinPopUps(merge::MergeGame& screen) {
     if (!std::exchange(core::CurrentLevel().isWinPopUpDue, false)) return;
+    core::DataManager::Instance().Save();
     // It opens only while the board can grow, and so only after a win that brought a tile.
     screen.TileUnlock_PopUp->OpenUp();
     const int wins = core::CurrentCar()->winedRaceCount;

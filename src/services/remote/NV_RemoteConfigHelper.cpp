@@ -2,6 +2,9 @@
 
 #include <strings.h>
 
+#include <limits>
+#include <type_traits>
+
 #include "engine/platform/Parse.h"
 #include "sdk/QVKAnalytics.h"
 
@@ -20,12 +23,27 @@ std::optional<bool> ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
+/// Whether `text` is a number, but one that a `T` can't hold.
+template <class T>
+bool DoesNotFit(std::string_view text) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return false;
+    } else {
+        const std::optional<double> number = ParseNumber<double>(text);
+        return number && (*number < std::numeric_limits<T>::lowest() || *number > std::numeric_limits<T>::max());
+    }
+}
+
 template <class T>
 T Read(const std::string& key, T defaultVal, std::optional<T> (*parse)(std::string_view)) {
     const std::string text = sdk::QVKAnalytics::GetStringValue(key);
     if (text.empty()) return defaultVal;
     if (const std::optional<T> value = parse(text)) return *value;
-    Log::Warning("Remote value {} keeps its default: \"{}\" can't be read", key, text);
+    if (DoesNotFit<T>(text)) {
+        Log::Error("Remote value {} keeps its default: {} is out of range", key, Trim(text));
+    } else {
+        Log::Warning("Remote value {} keeps its default: \"{}\" can't be read", key, text);
+    }
     return defaultVal;
 }
 

@@ -56,6 +56,7 @@ TEST_F(DebugRaces, TheTimeMachineFollowsTheScaleThatAnAdvertSets) {
     Gesture("F1");
     Tap("DebugMenu/MuchFaster");
     Tap("DebugMenu/MuchFaster");
+    const float stepAtOne = Time::FixedStep() / Time::Scale();
     Tap("DebugMenu/Pause");
     ASSERT_EQ(TextOf("DebugMenu/TimeScale"), "Current Time Scale:0.00");
     Tap("DebugMenu/Close");
@@ -67,6 +68,7 @@ TEST_F(DebugRaces, TheTimeMachineFollowsTheScaleThatAnAdvertSets) {
     Gesture("F1");
     EXPECT_EQ(TextOf("DebugMenu/TimeScale"), "Current Time Scale:1.00");
     EXPECT_EQ(TextOf("DebugMenu/Pause"), "▯▯");
+    EXPECT_FLOAT_EQ(Time::FixedStep(), stepAtOne);
 
     Tap("DebugMenu/Pause");
     EXPECT_EQ(Time::Scale(), 0);

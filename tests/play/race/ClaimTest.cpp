@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(AClaimedRace, ComesBackPaidCountedOnceAndWithItsTileAndPopUpsWheneverTheSessionEnds) {
-    constexpr Moment kMoments[] = {{0.05}, {0.2}, {0.7}, {1.3}, {0.35, true}, {10, true}};
+    constexpr Moment kMoments[] = {{0.05}, {0.2}, {0.7}, {1.3}, {0.35, true}, {0.5, true}, {10, true}};
     struct Case {
         int wins;
         Moment moment;
@@ -132,12 +132,10 @@ TEST_F(AClaimedRace, ComesBackPaidCountedOnceAndWithItsTileAndPopUpsWheneverTheS
         EXPECT_EQ(after.tiles, before.tiles + 1);
         EXPECT_EQ(after.lockedTiles, before.lockedTiles + 1);
         EXPECT_TRUE(IsVisible("Tile6"));
-        // A pop-up that opened before the end may come again after a kill; one that had not must come.
-        if (!wereShown) {
-            EXPECT_TRUE(Shows("TileUnlock_PopUp"));
-            EXPECT_EQ(Shows("GarageUnlock_PopUp"), wins + 1 == 3);
-            EXPECT_EQ(Shows("RateUs_PopUp"), wins + 1 == 4);
-        }
+        // A pop-up that had opened before the end doesn't come again, and one that had not comes now.
+        EXPECT_EQ(Shows("TileUnlock_PopUp"), !wereShown);
+        EXPECT_EQ(Shows("GarageUnlock_PopUp"), !wereShown && wins + 1 == 3);
+        EXPECT_EQ(Shows("RateUs_PopUp"), !wereShown && wins + 1 == 4);
     }
 }
 
