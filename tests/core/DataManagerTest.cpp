@@ -135,7 +135,6 @@ TEST_F(SavedState, ValuesOutsideTheirBoundsAreBroughtIntoRange) {
     } cases[] = {
         {item + "ItemLevel", 0, 1},
         {item + "ItemLevel", 26, 25},
-        {item + "ItemType", "Wing", "Body"},
         {item + "ItemType", "None", "Body"},
         {item + "ItemTileIndex", -1, 0},
         {"/ObservableUIData/boxLevel", 26, 25},
@@ -155,20 +154,21 @@ TEST_F(SavedState, ValuesOutsideTheirBoundsAreBroughtIntoRange) {
     }
 }
 
-TEST_F(SavedState, ANumberThatItsFieldCannotHoldIsRefusedAndTheFieldKeepsItsValue) {
+TEST_F(SavedState, AValueThatItsFieldCannotHoldIsRefusedAndTheFieldKeepsItsValue) {
     const std::string item = "/ObservableItemsData/itemsData/0/";
     const struct {
         std::string field;
         json saved, loaded;
-        bool isRefused;
+        const char* refusal;
     } cases[] = {
-        {"/ObservableCarData/winedRaceCount", 4294967297, 0, true},
-        {"/ObservableCarData/winedRaceCount", 4294967300, 0, true},
-        {"/ObservableCarData/winedRaceCount", 2147483648, 0, true},
-        {"/ObservableCarData/winedRaceCount", -3, 0, false},
-        {"/ObservableCarData/winedRaceCount", 12, 12, false},
-        {"/ObservableMoney/Coin", 9223372036854775808u, 0, true},
-        {item + "ItemLevel", 1e12, 1, true},
+        {"/ObservableCarData/winedRaceCount", 4294967297, 0, "out of range"},
+        {"/ObservableCarData/winedRaceCount", 4294967300, 0, "out of range"},
+        {"/ObservableCarData/winedRaceCount", 2147483648, 0, "out of range"},
+        {"/ObservableCarData/winedRaceCount", -3, 0, nullptr},
+        {"/ObservableCarData/winedRaceCount", 12, 12, nullptr},
+        {"/ObservableMoney/Coin", 9223372036854775808u, 0, "out of range"},
+        {item + "ItemLevel", 1e12, 1, "out of range"},
+        {item + "ItemType", "Wing", "Body", "ItemType has no \"Wing\""},
     };
     const json firstRun = json::parse(Start().ToJsonText());
     for (const auto& c : cases) {
@@ -182,8 +182,8 @@ TEST_F(SavedState, ANumberThatItsFieldCannotHoldIsRefusedAndTheFieldKeepsItsValu
         std::filesystem::remove(dir.Path() / "save.json.corrupt");
 
         EXPECT_EQ(json::parse(Start().ToJsonText())[json::json_pointer(c.field)], c.loaded);
-        if (c.isRefused) {
-            EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("out of range")));
+        if (c.refusal) {
+            EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr(c.refusal)));
             EXPECT_EQ(dir.Read("save.json.corrupt"), text);
         } else {
             EXPECT_EQ(heard.TakeWarnings().empty(), c.saved == c.loaded);

@@ -82,13 +82,14 @@ TEST_F(Boot, ASaveWithAFieldOfTheWrongTypeGivesWayToItsBackup) {
         EXPECT_GE(save["ObservableMoney"]["Coin"], 929) << file;
     };
     // With a backup that is damaged too, the newer file is played on, and both are kept.
-    // A number that its field can't hold is as damaged as a text.
+    // A number that its field can't hold, or a kind that nothing has, is as damaged as a text.
     const struct {
         const char* field;
         nlohmann::json value;
     } cases[] = {{"/ObservableItemsData/itemsData", "none"},
                  {"/ObservableMoney/Coin", "lots"},
                  {"/ObservableMoney/Coin", 1e30},
+                 {"/ObservableItemsData/itemsData/2/ItemType", "Wheels"},
                  {"both files", {}}};
     for (const auto& [damaged, value] : cases) {
         SCOPED_TRACE(damaged + (" = " + value.dump()));

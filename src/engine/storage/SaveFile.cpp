@@ -37,6 +37,12 @@ std::string Where(const std::string& key, const JsonProblem& problem) {
     return problem.field.empty() ? key : key + "." + problem.field;
 }
 
+/// A field that keeps the value that it had, for the file says what ours can't hold: a value of the wrong type, a
+/// number too big for it or a name that nothing has. The next save would lose what the file says.
+bool IsDamage(const JsonProblem& problem) {
+    return problem.cause != JsonProblem::Cause::UnknownField;
+}
+
 }  // namespace
 
 void SaveFile::Open(const std::function<std::string(const Json& records)>& check) {
@@ -46,8 +52,7 @@ void SaveFile::Open(const std::function<std::string(const Json& records)>& check
 std::string SaveFile::WrongField(const Json& records, const std::string& key, Value scratch) {
     if (!records.contains(key)) return {};
     for (const JsonProblem& problem : ReadJson(records.at(key), scratch))
-        if (problem.cause == JsonProblem::Cause::WrongType || problem.cause == JsonProblem::Cause::DoesNotFit)
-            return Where(key, problem) + ": " + problem.message;
+        if (IsDamage(problem)) return Where(key, problem) + ": " + problem.message;
     return {};
 }
 
@@ -70,14 +75,9 @@ void SaveFile::Save(const std::string& key, Value record) {
 void SaveFile::Load(const std::string& key, Value record) {
     if (!KeyExists(key)) return;
     for (const JsonProblem& problem : ReadJson(State().records.at(key), record)) {
-        const std::string where = Where(key, problem);
-        // The field keeps the value that it had, and the next save loses what the file says: keep a copy of it.
-        if (problem.cause == JsonProblem::Cause::WrongType || problem.cause == JsonProblem::Cause::DoesNotFit) {
-            State().file.KeepCorruptCopy();
-            Log::Error("{}: {}: {}", kFileName, where, problem.message);
-        } else if (problem.cause == JsonProblem::Cause::OutOfRange) {
-            Log::Warning("{}: {}: {}", kFileName, where, problem.message);
-        }
+        if (!IsDamage(problem)) continue;
+        State().file.KeepCorruptCopy();
+        Log::Error("{}: {}: {}", kFileName, Where(key, problem), problem.message);
     }
 }
 

@@ -15,8 +15,9 @@ public:
     /// Reads the file, unless that is done: the backup instead when `check` finds fault with the file and none with the
     /// backup. `check` says what is wrong with a file's records, such as `WrongField`; empty when it finds nothing.
     static void Open(const std::function<std::string(const Json& records)>& check);
-    /// The first field of the record under `key` that is of the wrong type for `scratch`, as "key.field: why"; empty
-    /// when there is none, or no such record. It reads into `scratch`.
+    /// The first field of the record under `key` that `scratch` can't take as it stands (of the wrong type, a number
+    /// too big for it, a name that nothing has), as "key.field: why"; empty when there is none, or no such record. It
+    /// reads into `scratch`.
     static std::string WrongField(const Json& records, const std::string& key, Value scratch);
 
     /// Whether there was a usable file at the start, or anything has been saved since.
@@ -25,7 +26,7 @@ public:
 
     static void Save(const std::string& key, Value record);
 
-    /// Overwrites the fields of `record` that the file holds. One of the wrong type is skipped with an error, and the
+    /// Overwrites the fields of `record` that the file holds. One that it can't take is skipped with an error, and the
     /// file is copied to `save.json.corrupt` and never becomes the backup.
     static void Load(const std::string& key, Value record);
 
