@@ -16,9 +16,9 @@
 namespace core {
 
 /// The player's saved state, for the whole run. It loads when it is created, and saves after every scene load, on a
-/// loss of focus and on a quit request, and once more when a race's claim has counted it. What the fields hold before
-/// it is created is the state of a first run. The file is also written, with no save, at the end of a frame in which
-/// the preferences were, so that the two files agree.
+/// loss of focus and on a quit request, and once more when a race's claim has counted it and when its pop-ups open.
+/// What the fields hold before it is created is the state of a first run. The file is also written, with no save, at
+/// the end of a frame in which the preferences were, so that the two files agree.
 ///
 /// Every save replaces the five observed records by copies, so fetch them each time (`CurrentMoney()` and the like,
 /// below). One that is kept stays valid, and becomes the current record again if it is changed.

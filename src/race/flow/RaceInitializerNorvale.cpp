@@ -51,6 +51,7 @@ void UsePipeline(const char* name) {
 void ShowWinPopUps(merge::MergeGame& screen) {
     if (!std::exchange(core::CurrentLevel().isWinPopUpDue, false)) return;
     core::DataManager::Instance().Save();
+    Prefs::Save();
     // It opens only while the board can grow, and so only after a win that brought a tile.
     screen.TileUnlock_PopUp->OpenUp();
     const int wins = core::CurrentCar()->winedRaceCount;
