@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(SessionEnd, LeavesBothFilesWithAllOfATapOrNoneOfIt) {
+TEST_F(SessionEnd, LeavesBothFilesWithAllOfATap) {
     const struct {
         const char* tap;
         SavedGame saved;
