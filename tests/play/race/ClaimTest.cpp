@@ -1,3 +1,4 @@
+#include "autoplay/Invariants.h"
 #include "play/race/RaceTest.h"
 #include "race/flow/RaceInitializerNorvale.h"
 #include "race/hud/RacePrize.h"
@@ -15,26 +16,7 @@ struct Moment {
     bool isAfterBoard = false;
 };
 
-/// What the records hold of a race's outcome.
-struct Counts {
-    std::int64_t coins = 0;
-    int wins = 0;
-    int mission = 0;
-    int replays = 0;
-    int playedRaces = 0;
-    int tiles = 0;
-    int lockedTiles = 0;
-
-    static Counts Now() {
-        return {.coins = core::CurrentMoney()->Coin,
-                .wins = core::CurrentCar()->winedRaceCount,
-                .mission = core::CurrentLevel().Race,
-                .replays = core::CurrentLevel().ReplayAmount,
-                .playedRaces = RaceInitializerNorvale::PlayedRaceAmount(),
-                .tiles = core::CurrentTiles()->activeTile,
-                .lockedTiles = core::CurrentTiles()->notOpenedTile};
-    }
-};
+using Counts = autoplay::RaceOutcome;
 
 std::string Describe(Ending ending, Moment moment) {
     constexpr const char* kEndings[] = {"a quit", "a focus loss and a kill", "a kill"};
@@ -58,7 +40,7 @@ protected:
     std::pair<Counts, int> Claim() {
         const auto result = Find("RaceWinCanvas")->Get<RaceWinCanvas>();
         const int prize = IsPaid(result->playerFinishPosition) ? result->CalculatePrizeMoney() : 0;
-        const Counts before = Counts::Now();
+        const Counts before = Counts::Current();
         Tap("RaceWinCanvas/Claim");
         return {before, prize};
     }
@@ -124,7 +106,7 @@ TEST_F(AClaimedRace, ComesBackPaidCountedOnceAndWithItsTileAndPopUpsWheneverTheS
         const std::int64_t coinsAtEnd = EndAndStartAgain(ending);
 
         ExpectPaidOnce(before, prize, coinsAtEnd);
-        const Counts after = Counts::Now();
+        const Counts after = Counts::Current();
         EXPECT_EQ(after.wins, wins + 1);
         EXPECT_EQ(after.mission, before.mission + 1);
         EXPECT_EQ(after.replays, 0);
@@ -160,7 +142,7 @@ TEST_F(AClaimedRace, ComesBackCountedAsALossWheneverTheSessionEnds) {
         const std::int64_t coinsAtEnd = EndAndStartAgain(ending);
 
         if (isPaid) ExpectPaidOnce(before, prize, coinsAtEnd);
-        const Counts after = Counts::Now();
+        const Counts after = Counts::Current();
         EXPECT_EQ(after.replays, 4);
         EXPECT_EQ(after.playedRaces, before.playedRaces + 1);
         EXPECT_EQ(after.wins, 2);
