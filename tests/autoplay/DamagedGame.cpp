@@ -159,11 +159,12 @@ void DamagedGame::DamageValue(std::string& text) {
 }
 
 void DamagedGame::Play() {
-    // An item with no tile and a gap in a feature file are reported at every start, and the rest only at the first.
+    // An item with no tile, a gap in a feature file and a remote number too big for its value are reported at every
+    // start, and the rest only at the first.
     std::vector<std::string>& expected = _session.expectedErrors;
     if (_damage.starts_with("save.json")) expected.emplace_back("Tile with index");
     if (!_damage.starts_with("save.json") && !_damage.starts_with("prefs.json"))
-        expected.insert(expected.end(), {"The remote file", "The remote feature"});
+        expected.insert(expected.end(), {"The remote file", "The remote feature", "Remote value"});
     const std::vector<std::string> lastingErrors = expected;
     expected.insert(expected.end(), {"save.json", "prefs.json"});
     _session.framesPerSecond = 30;
