@@ -27,17 +27,18 @@ std::optional<Preference> ReadAs(const Json& json) {
     return value;
 }
 
-/// A number that its type can't hold is not one either.
-bool IsPreference(const Json& value) {
-    if (value.is_number_integer()) return ReadAs<int>(value).has_value();
-    if (value.is_number()) return ReadAs<float>(value).has_value();
-    return value.is_string();
+/// Nothing for a value of no known type, and a number that its type can't hold is not one either.
+std::optional<Preference> AsPreference(const Json& value) {
+    if (value.is_number_integer()) return ReadAs<int>(value);
+    if (value.is_number()) return ReadAs<float>(value);
+    if (value.is_string()) return ReadAs<std::string>(value);
+    return std::nullopt;
 }
 
 /// The first value of no known type.
 std::string FirstStrangeValue(const Json& json) {
     for (const auto& [key, value] : json.items())
-        if (!IsPreference(value)) return fmt::format("{}: expected a number or a text", key);
+        if (!AsPreference(value)) return fmt::format("{}: expected a number or a text", key);
     return {};
 }
 
@@ -96,18 +97,11 @@ private:
 
     /// What the file holds that the game can't read is dropped, so that the reader's default applies.
     void Adopt(const std::string& key, const Json& value) {
-        std::optional<Preference> adopted;
-        if (value.is_number_integer()) {
-            adopted = ReadAs<int>(value);
-        } else if (value.is_number()) {
-            adopted = ReadAs<float>(value);
-        } else if (value.is_string()) {
-            adopted = ReadAs<std::string>(value);
+        if (std::optional<Preference> adopted = AsPreference(value)) {
+            _values[key] = *std::move(adopted);
         } else {
-            return Drop(key, "expected a number or a text");
+            Drop(key, value.is_number() ? value.dump() + " is out of range" : "expected a number or a text");
         }
-        if (!adopted) return Drop(key, value.dump() + " is out of range");
-        _values[key] = *adopted;
     }
 
     void Drop(const std::string& key, const std::string& problem) {
