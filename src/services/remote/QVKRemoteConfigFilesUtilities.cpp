@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/Json.h"
+#include "engine/reflect/TypeOf.h"
 #include "sdk/QVKAnalytics.h"
 #include "sdk/QVKJson.h"
 
@@ -64,13 +65,6 @@ const Json& Member(const Json& file, const std::string& fileName, const std::str
     return file[key];
 }
 
-bool FitsInt(const Json& integer) {
-    using Limits = std::numeric_limits<int>;
-    if (integer.is_number_unsigned()) return integer.get<std::uint64_t>() <= Limits::max();
-    const std::int64_t value = integer.get<std::int64_t>();
-    return value >= Limits::min() && value <= Limits::max();
-}
-
 }  // namespace
 
 void Files::Initialize() {
@@ -97,8 +91,9 @@ std::optional<int> Files::GetIntValue(const std::string& feature, const std::str
 
     const Json file = sdk::QVKJson::Deserialize(*text);
     if (file.is_object() && Member(file, fileName, key).is_number_integer()) {
-        // Cut down to 32 bits, 4294967297 would be 1 and 2147483648 a negative number.
-        if (FitsInt(file[key])) return file[key].get<int>();
+        // Cut down to 32 bits, 4294967297 would be 1 and 2147483648 a negative number: the reader refuses it.
+        int value = 0;
+        if (ReadJson(file[key], ValueOf(value)).empty()) return value;
         Log::Error("The remote file {} of feature {} has {} for {}, which is out of range: its default is kept",
                    fileName, feature, file[key].dump(), key);
         return std::nullopt;
