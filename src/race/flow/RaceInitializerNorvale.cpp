@@ -46,12 +46,17 @@ void UsePipeline(const char* name) {
     RenderPipeline::SetActive(Resources<RenderPipelinePtr>::Load(name));
 }
 
+/// A save point of both files at once, for a moment that a session may end right after.
+void SaveNow() {
+    core::DataManager::Instance().Save();
+    Prefs::Save();
+}
+
 /// Opens the pop-ups that the last win left due, once: the save says that they have been shown, so that a session
 /// that ends later doesn't bring them back.
 void ShowWinPopUps(merge::MergeGame& screen) {
     if (!std::exchange(core::CurrentLevel().isWinPopUpDue, false)) return;
-    core::DataManager::Instance().Save();
-    Prefs::Save();
+    SaveNow();
     // It opens only while the board can grow, and so only after a win that brought a tile.
     screen.TileUnlock_PopUp->OpenUp();
     const int wins = core::CurrentCar()->winedRaceCount;
@@ -106,8 +111,7 @@ void RaceInitializerNorvale::KeepOutcome(bool isWin) {
         core::CurrentLevel().isWinPopUpDue = true;
     }
     // Whatever ends the session from here on, the race comes back counted, and counted once, in both files.
-    core::DataManager::Instance().Save();
-    Prefs::Save();
+    SaveNow();
 }
 
 void RaceInitializerNorvale::OpenMergeScene(bool isWin) {
