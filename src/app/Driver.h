@@ -31,6 +31,7 @@ public:
     void Kill() { _game.reset(); }
     /// A quit request, and then the end.
     void Quit();
+    bool IsRunning() const { return _game != nullptr; }
 
     void Step(int frames = 1);
     /// One frame of any length.

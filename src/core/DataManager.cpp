@@ -6,8 +6,8 @@
 #include "engine/platform/Application.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeOf.h"
-#include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/StoredFiles.h"
 
 namespace core {
 
@@ -95,7 +95,7 @@ void DataManager::RegisterInstance() {
     Load();
 
     Application::OnQuitRequested.Add(this, [this](bool& allowed) { allowed &= SaveOnQuit(); });
-    Prefs::OnWritten.Add(this, &DataManager::KeepInStepWithPrefs);
+    StoredFiles::OnCommitting.Add(this, &DataManager::KeepInStep);
     Application::OnFocusChanged.Add(this, &DataManager::SaveOnLoseFocus);
     Scenes::OnLoaded.Add(this, &DataManager::SaveOnSceneLoad);
 }
@@ -107,9 +107,8 @@ void DataManager::Save() {
     ForEachObserved([](const char* key, auto& holder) { Renew(key, holder); });
 }
 
-void DataManager::KeepInStepWithPrefs() {
+void DataManager::KeepInStep() {
     ForEachRecord(&SaveFile::Save);
-    SaveFile::FlushChanges();
 }
 
 void DataManager::Load() {

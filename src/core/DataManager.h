@@ -17,8 +17,8 @@ namespace core {
 
 /// The player's saved state, for the whole run. It loads when it is created, and saves after every scene load, on a
 /// loss of focus and on a quit request, and once more when a race's claim has counted it and when its pop-ups open.
-/// What the fields hold before it is created is the state of a first run. The file is also written, with no save, at
-/// the end of a frame in which the preferences were, so that the two files agree.
+/// What the fields hold before it is created is the state of a first run. The file is also written, with no save,
+/// whenever the preferences are, so that the two files agree.
 ///
 /// Every save replaces the five observed records by copies, so fetch them each time (`CurrentMoney()` and the like,
 /// below). One that is kept stays valid, and becomes the current record again if it is changed.
@@ -65,9 +65,9 @@ protected:
     void RegisterInstance() override;
 
 private:
-    /// Writes the records as they are, with no notification, when the preferences have just been written: much that
-    /// one tap does lands in both files, which must agree after a session that ends at any moment.
-    void KeepInStepWithPrefs();
+    /// Puts the records as they are into the save file, with no notification, as the two files are committed: much
+    /// that one tap does lands in both, which must agree after a session that ends at any moment.
+    void KeepInStep();
 
     /// The first field of the records that is of the wrong type for ours, as the save file describes it.
     std::string FirstWrongField(const Json& records);

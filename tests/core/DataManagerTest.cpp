@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
+#include "engine/storage/StoredFiles.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -23,7 +24,10 @@ protected:
         return DataManager::Instance();
     }
 
-    json OnDisk(const std::string& name = "save.json") const { return json::parse(dir.Read(name)); }
+    json OnDisk(const std::string& name = "save.json") const {
+        engine::StoredFiles::Get().WaitForDisk();
+        return json::parse(dir.Read(name));
+    }
     json CoinsOnDisk() const { return OnDisk()["ObservableMoney"]["Coin"]; }
 
     TempDir dir;
@@ -31,6 +35,7 @@ protected:
 
 TEST_F(SavedState, AFirstRunWritesAllNineRecordsInOneGo) {
     const json inMemory = json::parse(Start().ToJsonText());
+    Step();
     EXPECT_EQ(OnDisk(), inMemory);
     EXPECT_EQ(inMemory.size(), 9u);
     EXPECT_EQ(inMemory["ObservableCarData"]["purchasedStickersIndex"], json({0}));
@@ -63,6 +68,8 @@ TEST_F(SavedState, TheNextRunFindsWhatWasSaved) {
 
 TEST_F(SavedState, OnlyTheSavePointsSave) {
     Start();
+    // The first run's save, which takes the records as they are at the end of the frame.
+    Step();
     Scenes::Define("Empty", [] {});
     CurrentMoney()->AddMoney(1, "idle", "idle");
     Wait(1);

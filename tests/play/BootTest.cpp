@@ -19,7 +19,7 @@ TEST_F(Boot, AFirstRunWritesEveryRecordAndOpensTheTutorial) {
     Launch(options);
     WaitFor("LoadingScreen/Tip");
     EXPECT_EQ(Scenes::CurrentName(), "BootScene");
-    const auto save = nlohmann::json::parse(data.Read("save.json"));
+    const auto save = nlohmann::json::parse(OnDisk("save.json"));
     EXPECT_EQ(save.size(), 9u);
     EXPECT_EQ(save["ObservableCarData"]["purchasedColorsIndex"], nlohmann::json::array({0}));
     EXPECT_TRUE(save["ObservableItemsData"]["itemsData"].empty());
@@ -75,7 +75,7 @@ TEST_F(Boot, ASaveWithAFieldOfTheWrongTypeGivesWayToItsBackup) {
             {{0, Body, 3}, {1, Body, 3}, {2, Engine, 5}, {3, Tires, 2}, {4, Tires, 2}, {5, Body, 1}, {6, Engine, 1}},
         .coins = 929,
         .tiles = 7};
-    const auto onDisk = [&](const std::string& file) { return nlohmann::json::parse(data.Read(file)); };
+    const auto onDisk = [&](const std::string& file) { return nlohmann::json::parse(OnDisk(file)); };
     const auto holdsTheGame = [&](const std::string& file) {
         const nlohmann::json save = onDisk(file);
         EXPECT_EQ(save["ObservableItemsData"]["itemsData"].size(), 7u) << file;

@@ -3,6 +3,7 @@
 #include "autoplay/Boards.h"
 #include "engine/platform/IsoTime.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/StoredFiles.h"
 
 using namespace engine;
 
@@ -33,6 +34,11 @@ void PlayTest::Restart(std::chrono::seconds timeAway) {
     options.engine.calendarStart = Time::Calendar() + timeAway;
     Quit();
     Start();
+}
+
+std::string PlayTest::OnDisk(const std::string& file) const {
+    if (IsRunning()) StoredFiles::Get().WaitForDisk();
+    return data.Read(file);
 }
 
 Board PlayTest::SavedBoard() {

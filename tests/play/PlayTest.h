@@ -27,6 +27,9 @@ protected:
     /// Quits, lets the calendar run on, and starts again.
     void Restart(std::chrono::seconds timeAway = {});
 
+    /// What a file in the data folder holds once every commit that the game has made is on disk.
+    std::string OnDisk(const std::string& file) const;
+
     /// The board of the saved records, by tile.
     static Board SavedBoard();
     static std::int64_t Coins() { return core::CurrentMoney()->Coin; }

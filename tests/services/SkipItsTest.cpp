@@ -49,6 +49,7 @@ TEST_F(SkipItsTest, EveryChangeSurvivesBeingKilled) {
     SkipIts::Add(3);
     SkipIts::Use("RV_Bin");
     SkipIts::ToggleUseLock();
+    Step();
 
     Start();
     Place<SkipIts>();

@@ -135,6 +135,7 @@ TEST_F(Analytics, APauseReportsTheLastRaceAlsoAfterARestart) {
 
     zenit->RaceFailed(5, 0, 3, 1);
     Prefs::Save();
+    Step();
     Start();
     Wire();
     Application::SetFocus(false);

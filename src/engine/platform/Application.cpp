@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StoredFiles.h"
 
 namespace engine {
 
@@ -8,8 +9,8 @@ void Application::SetFocus(bool focused) {
     if (_hasFocus == focused) return;
     _hasFocus = focused;
     OnFocusChanged.Announce(focused);
-    // After the listeners, which may have set preferences.
-    if (!focused) Prefs::Save();
+    // After the listeners, which may have set preferences. A phone may end the program soon after.
+    if (!focused) SaveAndWait();
 }
 
 void Application::Quit() {
@@ -19,7 +20,12 @@ void Application::Quit() {
     if (!allowed) return;
     _isQuitting = true;
     OnQuitting.Announce();
+    SaveAndWait();
+}
+
+void Application::SaveAndWait() {
     Prefs::Save();
+    StoredFiles::Get().CommitAndWait();
 }
 
 }  // namespace engine

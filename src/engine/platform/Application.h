@@ -27,6 +27,9 @@ public:
     static bool IsQuitting() { return _isQuitting; }
 
 private:
+    /// Both files, on disk before it returns.
+    static void SaveAndWait();
+
     static inline ClassWide<bool> _hasFocus{true};
     static inline ClassWide<bool> _isQuitting{false};
 };

@@ -18,9 +18,8 @@ void DataFolder::Open() {
     Engine::Current().Get<DataFolder>();
 }
 
-std::filesystem::path DataFolder::File(const std::string& name) {
-    const std::filesystem::path& folder = Engine::Current().Get<DataFolder>()._path;
-    return folder.empty() ? folder : folder / name;
+const std::filesystem::path& DataFolder::Folder() {
+    return Engine::Current().Get<DataFolder>()._path;
 }
 
 void DataFolder::Prepare(const std::filesystem::path& folder) {

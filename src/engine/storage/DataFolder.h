@@ -16,8 +16,8 @@ public:
     /// cause when it can't be made or written in, since a game there would save nothing.
     static void Prepare(const std::filesystem::path& folder);
 
-    /// Where the file of that name belongs; empty when everything is kept in memory. Opens the folder.
-    static std::filesystem::path File(const std::string& name);
+    /// The folder; empty when everything is kept in memory. Opens it.
+    static const std::filesystem::path& Folder();
 
     DataFolder();
     ~DataFolder() override;

@@ -9,13 +9,13 @@
 #include "engine/platform/Log.h"
 #include "engine/reflect/TypeOf.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/JsonFile.h"
+#include "engine/storage/StoredFiles.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kFileName = "prefs.json";
+constexpr StoredFiles::File kFile = StoredFiles::File::Prefs;
 
 using Preference = std::variant<int, float, std::string>;
 
@@ -35,25 +35,26 @@ std::optional<Preference> AsPreference(const Json& value) {
     return std::nullopt;
 }
 
-/// The first value of no known type.
-std::string FirstStrangeValue(const Json& json) {
-    for (const auto& [key, value] : json.items())
-        if (!AsPreference(value)) return fmt::format("{}: expected a number or a text", key);
-    return {};
-}
-
 class PreferenceStore : public System {
 public:
-    PreferenceStore() : System(Phase::Storage) {
-        const Json json = _file.Read(FirstStrangeValue).value_or(Json::object());
+    PreferenceStore() {
+        const Json json = _files.Open(kFile).value_or(Json::object());
         for (const auto& [key, value] : json.items()) Adopt(key, value);
+        _files.Own(kFile, [this] {
+            _isChanged = false;
+            return AsJson();
+        });
         Scenes::OnLoaded.Add(this, [this](const std::string&) { Save(); });
         Application::OnQuitting.Add(this, [this] { _hasQuit = true; });
     }
 
     /// After a quit, what components set while they were destroyed counts too.
     ~PreferenceStore() override {
-        if (_hasQuit) Save();
+        if (_hasQuit) {
+            Save();
+            _files.CommitAndWait();
+        }
+        _files.Disown(kFile);
     }
 
     const std::map<std::string, Preference>& Values() const { return _values; }
@@ -70,31 +71,17 @@ public:
     }
 
     void Save() {
-        if (Write()) _isWrittenThisFrame = true;
+        if (_isChanged || _files.HasFailed()) _files.Ask();
     }
 
-    /// The end of the frame.
-    void Run() override {
-        if (!std::exchange(_isWrittenThisFrame, false)) return;
-        Write();
-        Prefs::OnWritten.Announce();
-    }
-
-    Json AsJson() {
+    Json AsJson() const {
         Json json = Json::object();
-        for (auto& [key, preference] : _values)
-            json[key] = std::visit([](auto& value) { return ToJson(ValueOf(value)); }, preference);
+        for (const auto& [key, preference] : _values)
+            json[key] = std::visit([](auto value) { return ToJson(ValueOf(value)); }, preference);
         return json;
     }
 
 private:
-    /// Whether the file was written.
-    bool Write() {
-        if (!_isChanged) return false;
-        _isChanged = !_file.Write(AsJson());
-        return !_isChanged;
-    }
-
     /// What the file holds that the game can't read is dropped, so that the reader's default applies.
     void Adopt(const std::string& key, const Json& value) {
         if (std::optional<Preference> adopted = AsPreference(value)) {
@@ -105,15 +92,15 @@ private:
     }
 
     void Drop(const std::string& key, const std::string& problem) {
-        _file.KeepCorruptCopy();
+        _files.KeepCorruptCopy(kFile);
         _isChanged = true;
         Log::Error("{}: {}: {}", kFileName, key, problem);
     }
 
-    JsonFile _file{DataFolder::File(kFileName)};
+    /// Made first, so that it outlasts this.
+    StoredFiles& _files = StoredFiles::Get();
     std::map<std::string, Preference> _values;
     bool _isChanged = false;
-    bool _isWrittenThisFrame = false;
     bool _hasQuit = Application::IsQuitting();
 };
 
@@ -122,6 +109,12 @@ PreferenceStore& Store() {
 }
 
 }  // namespace
+
+std::string Prefs::FirstStrangeValue(const Json& file) {
+    for (const auto& [key, value] : file.items())
+        if (!AsPreference(value)) return fmt::format("{}: expected a number or a text", key);
+    return {};
+}
 
 int Prefs::GetInt(const std::string& key, int fallback) {
     const int* value = Store().Find<int>(key);

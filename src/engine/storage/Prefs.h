@@ -3,19 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Event.h"
+#include "engine/reflect/Json.h"
 
 namespace engine {
 
 /// `prefs.json`: integers, floats and strings by key. Setting a value touches memory only; the file is written by
-/// `Save`, and on a scene load, a loss of focus and a quit.
+/// `Save`, and on a scene load, a loss of focus and a quit, always with the save file (see `StoredFiles`).
 class Prefs {
 public:
-    /// Raised at the end of a frame in which the file was written, once it holds what was set later in the frame too.
-    /// What the game keeps in another file is written then, so that a session ending before the next frame finds the
-    /// two in step.
-    static inline StaticEvent<> OnWritten;
-
     /// Each returns `fallback` for a key that is absent or holds another type, though an integer does for a float.
     static int GetInt(const std::string& key, int fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0);
@@ -31,8 +26,12 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    /// Writes the file if anything has changed. A failure is logged and keeps the old file.
+    /// Writes the file at the end of the frame, with what is set later in the frame too, if anything has changed or the
+    /// last write failed. A failure is logged and keeps the old files.
     static void Save();
+
+    /// The first value in a preferences file that is of no type the store holds, as "key: why"; empty when none is.
+    static std::string FirstStrangeValue(const Json& file);
 
     /// What is in memory, shaped like the file.
     static std::string ToJsonText();

@@ -4,27 +4,32 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/JsonFile.h"
+#include "engine/storage/StoredFiles.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kFileName = "save.json";
+constexpr StoredFiles::File kFile = StoredFiles::File::Save;
 
 struct SavedRecords : System {
-    void ReadOnce(const JsonFile::Check& check = {}) {
-        if (isRead) return;
-        isRead = true;
-        records = file.Read(check).value_or(nullptr);
+    SavedRecords() {
+        files.Own(kFile, [this] { return records.is_null() ? std::nullopt : std::optional(records); });
     }
 
-    JsonFile file{DataFolder::File(kFileName)};
+    ~SavedRecords() override { files.Disown(kFile); }
+
+    void ReadOnce(const StoredFiles::Check& check = {}) {
+        if (isRead) return;
+        isRead = true;
+        records = files.Open(kFile, check).value_or(nullptr);
+    }
+
+    /// Made first, so that it outlasts this.
+    StoredFiles& files = StoredFiles::Get();
     /// Null while there is no save.
     Json records;
     bool isRead = false;
-    /// Since the last write.
-    bool isChanged = false;
 };
 
 SavedRecords& State() {
@@ -65,31 +70,20 @@ bool SaveFile::KeyExists(const std::string& key) {
 }
 
 void SaveFile::Save(const std::string& key, Value record) {
-    Json json = ToJson(record);
-    Json& saved = State().records[key];
-    if (saved == json) return;
-    saved = std::move(json);
-    State().isChanged = true;
+    State().records[key] = ToJson(record);
 }
 
 void SaveFile::Load(const std::string& key, Value record) {
     if (!KeyExists(key)) return;
     for (const JsonProblem& problem : ReadJson(State().records.at(key), record)) {
         if (!IsDamage(problem)) continue;
-        State().file.KeepCorruptCopy();
+        State().files.KeepCorruptCopy(kFile);
         Log::Error("{}: {}: {}", kFileName, Where(key, problem), problem.message);
     }
 }
 
-bool SaveFile::Flush() {
-    if (!Exists()) return true;
-    const bool isWritten = State().file.Write(State().records);
-    if (isWritten) State().isChanged = false;
-    return isWritten;
-}
-
-bool SaveFile::FlushChanges() {
-    return !State().isChanged || Flush();
+void SaveFile::Flush() {
+    if (Exists()) State().files.Ask();
 }
 
 }  // namespace engine

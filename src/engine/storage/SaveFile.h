@@ -9,7 +9,7 @@
 namespace engine {
 
 /// `save.json`: described records under string keys. It is read at its first use and then worked on in memory, so that
-/// any number of `Save` calls reach the disk in one `Flush`.
+/// any number of `Save` calls reach the disk in one `Flush`. The disk is `StoredFiles`'s.
 class SaveFile {
 public:
     /// Reads the file, unless that is done: the backup instead when `check` finds fault with the file and none with the
@@ -30,10 +30,9 @@ public:
     /// file is copied to `save.json.corrupt` and never becomes the backup.
     static void Load(const std::string& key, Value record);
 
-    /// Writes the file, whole or not at all. A failure is logged and keeps the old file.
-    static bool Flush();
-    /// The same, when a `Save` since the last write changed what the file holds.
-    static bool FlushChanges();
+    /// Writes the file at the end of the frame, with the preferences, whole or not at all. A failure is logged and
+    /// keeps the old files.
+    static void Flush();
 };
 
 }  // namespace engine

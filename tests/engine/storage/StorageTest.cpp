@@ -3,24 +3,33 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
+#include "engine/reflect/TypeOf.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/CommitWriter.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/JsonFile.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/storage/StoredFiles.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
 using namespace engine;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Lt;
 using testing::SizeIs;
 using testing::ThrowsMessage;
+using File = StoredFiles::File;
 
 namespace {
 
@@ -45,92 +54,273 @@ private:
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-Json Version(int number) {
-    return {{"version", number}, {"filler", std::string(100'000, static_cast<char>('a' + number % 26))}};
+/// What commit `number` writes to each file. The filler makes a write long enough to be cut in the middle.
+Json Numbered(int number, std::size_t filler = 0) {
+    Json json = {{"commit", number}};
+    if (filler > 0) json["filler"] = std::string(filler, static_cast<char>('a' + number % 26));
+    return json;
+}
+
+/// Runs `work` in a child process that is killed just before step `step` of a commit changes the disk. Whether the
+/// kill came, rather than the end of the work.
+bool CutAt(int step, const std::function<void(FileSet&)>& work, FileSet files) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int steps = 0;
+        files.beforeEachStep = [&] {
+            if (steps++ == step) raise(SIGKILL);
+        };
+        work(files);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
 }
 
 class Storage : public EngineTest {
 protected:
     ~Storage() override { Stop(); }
 
-    JsonFile Open() const { return JsonFile(dir.Path() / "save.json"); }
-    Json OnDisk(const std::string& name) const { return Json::parse(dir.Read(name), nullptr, false); }
     void Start() { Restart({.dataDir = dir.Path()}); }
+    FileSet Files() const { return FileSet(dir.Path(), {"save.json", "prefs.json"}); }
+    /// Lands commit `number` as an earlier run would have.
+    void Land(int number, std::size_t filler = 0) const {
+        Files().Write({.contents = {Numbered(number, filler), Numbered(number, filler)}});
+    }
+
+    Json OnDisk(const std::string& name) const { return Json::parse(dir.Read(name), nullptr, false); }
+    /// -1 for a file that is missing or not whole.
+    int NumberIn(const std::string& name) const {
+        const Json json = OnDisk(name);
+        return json.is_object() ? json.value("commit", -1) : -1;
+    }
+
+    /// What the running game read at its start, from both files.
+    static std::pair<int, int> Loaded() {
+        int saved = -1;
+        SaveFile::Load("commit", ValueOf(saved));
+        return {saved, Prefs::GetInt("commit", -1)};
+    }
+
+    void Empty() const {
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+    }
 
     TempDir dir;
 };
 
-TEST_F(Storage, AWriterKilledAtAnyMomentLeavesAWholeFile) {
-    ASSERT_TRUE(Open().Write(Version(0)));
-    int version = 0;
-    for (int round = 0; round < 60 || version == 0; ++round) {
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0)
-            for (int next = version + 1;; ++next) Open().Write(Version(next));
-        usleep(static_cast<useconds_t>(Random::Range(0, 10'000 + round * 100)));
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
+TEST_F(Storage, ACommitCutAtAnyStepLeavesBothFilesAndBothBackupsFromOneCommit) {
+    const Commit third{.contents = {Numbered(3, 4096), Numbered(3, 4096)}};
+    bool isLanded = false;
+    for (int step = 0; !isLanded; ++step) {
+        SCOPED_TRACE(fmt::format("cut at step {}", step));
+        Stop();
+        Empty();
+        Land(1);
+        Land(2);
+        isLanded = !CutAt(
+            step, [&](FileSet& files) { files.Write(third); }, Files());
+        // The start that follows may be cut too, as often as it likes, each time a step further.
+        for (int finish = 0; CutAt(
+                 finish, [](FileSet& files) { files.FinishCutCommit(); }, Files());
+             ++finish) {
+        }
 
-        const Json left = OnDisk("save.json");
-        ASSERT_TRUE(left.is_object()) << "round " << round;
-        ASSERT_GE(left["version"], version);
-        version = left["version"];
-        ASSERT_TRUE(left == Version(version)) << "round " << round;
+        Start();
+        const auto [saved, preferred] = Loaded();
+        EXPECT_EQ(saved, preferred);
+        EXPECT_THAT(saved, isLanded ? testing::Matcher<int>(3) : AnyOf(2, 3));
+        EXPECT_EQ(NumberIn("save.json.bak"), saved - 1);
+        EXPECT_EQ(NumberIn("prefs.json.bak"), saved - 1);
+        EXPECT_FALSE(dir.Has("commit.json"));
+        EXPECT_FALSE(dir.Has("save.json.tmp"));
+        EXPECT_FALSE(dir.Has("prefs.json.tmp"));
+        EXPECT_THAT(heard.TakeErrors(), IsEmpty());
     }
 }
 
-TEST_F(Storage, AnUnreadableFileIsSetAsideAndTheBackupUsed) {
+TEST_F(Storage, AGameKilledAtAnyInstantLeavesBothFilesFromOneCommit) {
+    Stop();
+    Land(0);
+    int number = 0;
+    for (int round = 0; round < 40 || number == 0; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            Start();
+            for (int next = number + 1;; ++next) {
+                Prefs::SetString("filler", std::string(50'000, 'p'));
+                Prefs::SetInt("commit", next);
+                SaveFile::Save("commit", ValueOf(next));
+                SaveFile::Flush();
+                Step();
+            }
+        }
+        usleep(static_cast<useconds_t>(Random::Range(2'000, 20'000 + round * 500)));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        Start();
+        const auto [saved, preferred] = Loaded();
+        ASSERT_EQ(saved, preferred);
+        ASSERT_GE(saved, number);
+        number = saved;
+        ASSERT_EQ(NumberIn("save.json.bak"), NumberIn("prefs.json.bak"));
+        ASSERT_THAT(NumberIn("save.json.bak"), Lt(number));
+        Stop();
+    }
+}
+
+TEST_F(Storage, ANewerCommitTakesThePlaceOfOneThatWaitsAndTheyLandInOrder) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isUnderWay = false;
+    bool isHeld = true;
+    FileSet files = Files();
+    files.beforeEachStep = [&] {
+        std::unique_lock lock(mutex);
+        isUnderWay = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return !isHeld; });
+    };
+    const auto commit = [](int number) { return Commit{.contents = {Numbered(number), Numbered(number)}}; };
+    {
+        CommitWriter writer(files);
+        EXPECT_EQ(writer.Hand(commit(1)), 1u);
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return isUnderWay; });
+        }
+        // The first is under way, held at its first step; the second waits, and the third takes its place.
+        writer.Hand(commit(2));
+        EXPECT_EQ(writer.Hand(commit(3)), 3u);
+        {
+            const std::lock_guard lock(mutex);
+            isHeld = false;
+        }
+        changed.notify_all();
+        writer.WaitFor(2);
+        EXPECT_EQ(NumberIn("save.json"), 3);
+        EXPECT_EQ(NumberIn("prefs.json"), 3);
+        EXPECT_EQ(NumberIn("save.json.bak"), 1);
+        EXPECT_EQ(NumberIn("prefs.json.bak"), 1);
+        EXPECT_THAT(writer.TakeErrors(), IsEmpty());
+    }
+}
+
+TEST_F(Storage, AFrameMakesOneCommitOfBothFilesWithWhatItsLastStepsSet) {
+    Start();
+    SaveFile::Open({});
+    for (int i = 1; i <= 3; ++i) {
+        Prefs::SetInt("commit", i);
+        Prefs::Save();
+        SaveFile::Save("commit", ValueOf(i));
+        SaveFile::Flush();
+    }
+    Prefs::SetInt("later", 1);
+    EXPECT_FALSE(dir.Has("prefs.json"));
+    Step();
+    StoredFiles& files = StoredFiles::Get();
+    EXPECT_EQ(files.CommitsHanded(), 1u);
+    files.WaitForDisk();
+    EXPECT_EQ(OnDisk("prefs.json"), Json({{"commit", 3}, {"later", 1}}));
+    EXPECT_EQ(OnDisk("save.json"), Json({{"commit", 3}}));
+
+    // Nothing asked for, nothing written.
+    Prefs::Save();
+    Step(3);
+    EXPECT_EQ(files.CommitsHanded(), 1u);
+}
+
+TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBefore) {
     const struct {
-        std::string text, setAsideAs;
+        const char* file;
+        std::string text;
+        std::string setAsideAs;
     } cases[] = {
-        {R"({"version": 2, "fil)", "save.json.corrupt"},
-        {"", "save.json.corrupt.2"},
-        {"\x01\xff garbage", "save.json.corrupt.3"},
-        {"[1, 2]", "save.json.corrupt.4"},
-        {R"({"deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}", "save.json.corrupt.5"},
+        {"save.json", R"({"commit": 2, "fil)", "save.json.corrupt"},
+        {"prefs.json", "", "prefs.json.corrupt"},
+        {"save.json", "\x01\xff garbage", "save.json.corrupt.2"},
+        {"prefs.json", "[1, 2]", "prefs.json.corrupt.2"},
+        {"save.json", R"({"deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "save.json.corrupt.3"},
+        {"prefs.json", R"({"commit": [2]})", "prefs.json.corrupt.3"},
     };
     for (const auto& c : cases) {
-        Open().Write({{"version", 1}});
-        Open().Write({{"version", 2}});
-        dir.Write("save.json", c.text);
+        SCOPED_TRACE(c.setAsideAs);
+        Stop();
+        Land(1);
+        Land(2);
+        dir.Write(c.file, c.text);
 
-        JsonFile file = Open();
-        EXPECT_EQ(file.Read(), Json({{"version", 1}}));
+        Start();
+        EXPECT_EQ(Loaded(), std::pair(1, 1));
         EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr(c.setAsideAs)));
-        file.Write({{"version", 3}});
-        EXPECT_EQ(OnDisk("save.json.bak")["version"], 1);
-    }
-    for (const auto& c : cases) {
-        EXPECT_TRUE(dir.Has(c.setAsideAs));
         EXPECT_EQ(dir.Read(c.setAsideAs), c.text);
+        // What was played on is the backup, which stays until the game's own commit replaces what it gave way to.
+        Prefs::SetInt("commit", 3);
+        Prefs::Save();
+        Step();
+        StoredFiles::Get().WaitForDisk();
+        EXPECT_EQ(NumberIn("save.json.bak"), 1);
+        EXPECT_EQ(NumberIn("prefs.json.bak"), 1);
+        Prefs::SetInt("commit", 4);
+        Prefs::Save();
+        Step();
+        StoredFiles::Get().WaitForDisk();
+        EXPECT_EQ(NumberIn("save.json.bak"), 1);
+        EXPECT_EQ(NumberIn("prefs.json.bak"), 3);
     }
 }
 
-TEST_F(Storage, WithBothFilesUnreadableBothAreKept) {
+TEST_F(Storage, WithBothCopiesOfAFileUnreadableBothAreKept) {
+    Stop();
     dir.Write("save.json", "one");
     dir.Write("save.json.bak", "two");
-    EXPECT_EQ(Open().Read(), std::nullopt);
+    Start();
+    EXPECT_FALSE(SaveFile::Exists());
     EXPECT_THAT(heard.TakeErrors(), SizeIs(2));
     EXPECT_EQ(dir.Read("save.json.corrupt"), "one");
     EXPECT_EQ(dir.Read("save.json.bak.corrupt"), "two");
 }
 
-TEST_F(Storage, AFailedWriteIsLoggedAndLeavesTheOldFiles) {
-    Open().Write({{"version", 1}});
-    Open().Write({{"version", 2}});
-
-    const bool wroteOnFullDisk = (FullDisk(), Open().Write(Version(3)));
-    EXPECT_FALSE(wroteOnFullDisk);
-    EXPECT_FALSE(dir.Has("save.json.tmp"));
-
-    // Permissions don't stop root, but a folder in the way refuses the new file as a read-only disk would.
-    std::filesystem::create_directory(dir.Path() / "save.json.tmp");
-    EXPECT_FALSE(Open().Write(Version(4)));
+TEST_F(Storage, AFailedCommitIsLoggedLeavesTheOldFilesAndIsTriedAgain) {
+    Stop();
+    Land(1);
+    Land(2);
+    Start();
+    Prefs::SetString("filler", std::string(1000, 'x'));
+    Prefs::SetInt("commit", 3);
+    Prefs::Save();
+    {
+        const FullDisk full;
+        Step();
+        StoredFiles::Get().WaitForDisk();
+    }
+    // Permissions don't stop root, but a folder in the way refuses a new file as a read-only disk would.
+    std::filesystem::create_directory(dir.Path() / "prefs.json.tmp");
+    dir.Write("prefs.json.tmp/in the way", "");
+    Prefs::Save();
+    Step();
+    StoredFiles::Get().WaitForDisk();
 
     EXPECT_THAT(heard.TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("Could not write"))));
-    EXPECT_EQ(OnDisk("save.json")["version"], 2);
-    EXPECT_EQ(OnDisk("save.json.bak")["version"], 1);
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 2) << file;
+    for (const char* file : {"save.json.bak", "prefs.json.bak"}) EXPECT_EQ(NumberIn(file), 1) << file;
+    EXPECT_FALSE(dir.Has("save.json.tmp"));
+    EXPECT_FALSE(dir.Has("commit.json"));
+
+    // Nothing has changed since, but the next save writes what failed.
+    std::filesystem::remove_all(dir.Path() / "prefs.json.tmp");
+    Prefs::Save();
+    Step();
+    StoredFiles::Get().WaitForDisk();
+    EXPECT_EQ(NumberIn("prefs.json"), 3);
+    EXPECT_EQ(NumberIn("prefs.json.bak"), 2);
+    EXPECT_EQ(NumberIn("save.json.bak"), 2);
 }
 
 TEST_F(Storage, AFolderServesOneGameAtATime) {
@@ -150,6 +340,7 @@ TEST_F(Storage, PreferencesKeepTheirTypesAcrossRuns) {
     Prefs::SetInt("gone", 1);
     Prefs::DeleteKey("gone");
     Prefs::Save();
+    Step();
     Prefs::SetInt("unsaved", 1);
 
     Start();
@@ -163,15 +354,21 @@ TEST_F(Storage, PreferencesKeepTheirTypesAcrossRuns) {
 
 TEST_F(Storage, PreferencesAreWrittenAtEachSavePointWithWhatItsListenersSet) {
     Start();
+    const auto onDisk = [&] {
+        StoredFiles::Get().WaitForDisk();
+        return OnDisk("prefs.json")["step"];
+    };
     Prefs::SetInt("step", 1);
     Step(2);
+    StoredFiles::Get().WaitForDisk();
     EXPECT_FALSE(dir.Has("prefs.json"));
 
     Scenes::Define("Empty", [] {});
     Scenes::Load(0);
     Step(2);
-    EXPECT_EQ(OnDisk("prefs.json")["step"], 1);
+    EXPECT_EQ(onDisk(), 1);
 
+    // The two that wait for the disk.
     Application::OnFocusChanged.Add([](bool) { Prefs::SetInt("step", 2); });
     Application::SetFocus(false);
     EXPECT_EQ(OnDisk("prefs.json")["step"], 2);
@@ -186,6 +383,7 @@ TEST_F(Storage, PreferencesAreWrittenAtEachSavePointWithWhatItsListenersSet) {
 }
 
 TEST_F(Storage, APreferenceOfNoKnownTypeIsDroppedAndTheRestKept) {
+    Stop();
     const std::string text = R"({"good": 1, "bad": [1]})";
     dir.Write("prefs.json", text);
     Start();
@@ -193,6 +391,8 @@ TEST_F(Storage, APreferenceOfNoKnownTypeIsDroppedAndTheRestKept) {
     EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("bad")));
     EXPECT_EQ(dir.Read("prefs.json.corrupt"), text);
     Prefs::Save();
+    Step();
+    StoredFiles::Get().WaitForDisk();
     EXPECT_FALSE(dir.Has("prefs.json.bak"));
 }
 
@@ -200,8 +400,8 @@ TEST_F(Storage, APreferenceOfNoKnownTypeGivesWayToAWholeBackup) {
     // An integer that no int holds is of no known type either.
     for (const char* bad : {"[1]", "4294967297"}) {
         SCOPED_TRACE(bad);
-        std::filesystem::remove_all(dir.Path());
-        std::filesystem::create_directories(dir.Path());
+        Stop();
+        Empty();
         const std::string text = fmt::format(R"({{"good": 2, "bad": {}}})", bad);
         dir.Write("prefs.json", text);
         dir.Write("prefs.json.bak", R"({"good": 1, "older": 1})");
@@ -214,40 +414,54 @@ TEST_F(Storage, APreferenceOfNoKnownTypeGivesWayToAWholeBackup) {
     for (const int value : {3, 4}) {
         Prefs::SetInt("good", value);
         Prefs::Save();
+        Step();
+        StoredFiles::Get().WaitForDisk();
     }
     EXPECT_EQ(OnDisk("prefs.json.bak")["good"], 3);
 }
 
-TEST_F(Storage, AFileThatFailsItsCheckGivesWayToABackupThatPasses) {
-    const JsonFile::Check noBad = [](const Json& json) { return json.contains("bad") ? "bad: no" : ""; };
-    const Json flawed = {{"version", 2}, {"bad", 1}};
+TEST_F(Storage, ASaveThatFailsItsCheckGivesWayToABackupThatPasses) {
+    const StoredFiles::Check noBad = [](const Json& json) { return json.contains("bad") ? "bad: no" : ""; };
+    const Json flawed = {{"commit", 2}, {"bad", 1}};
     const struct {
         std::optional<Json> backup;
         Json read;
         std::vector<std::string> setAside;
     } cases[] = {
-        {Json{{"version", 1}}, {{"version", 1}}, {"save.json.corrupt"}},
+        {Numbered(1), Numbered(1), {"save.json.corrupt"}},
         {flawed, flawed, {"save.json.bak.corrupt"}},
         {std::nullopt, flawed, {}},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove_all(dir.Path());
-        std::filesystem::create_directories(dir.Path());
+        Stop();
+        Empty();
         dir.Write("save.json", flawed.dump());
         if (c.backup) dir.Write("save.json.bak", c.backup->dump());
 
-        JsonFile file = Open();
-        EXPECT_EQ(file.Read(noBad), c.read);
+        Start();
+        SaveFile::Open(noBad);
+        int commit = 0;
+        SaveFile::Load("commit", ValueOf(commit));
+        EXPECT_EQ(commit, c.read["commit"]);
+        EXPECT_EQ(SaveFile::KeyExists("bad"), c.read.contains("bad"));
         EXPECT_THAT(heard.TakeErrors(), SizeIs(c.setAside.size()));
         for (const std::string& name : c.setAside) EXPECT_TRUE(dir.Has(name)) << name;
         // What was used in place of the flawed file is no worse than the backup that the write keeps.
-        file.Write({{"version", 3}});
+        int next = 3;
+        SaveFile::Save("commit", ValueOf(next));
+        SaveFile::Flush();
+        Step();
+        StoredFiles::Get().WaitForDisk();
         EXPECT_EQ(dir.Has("save.json.bak"), c.backup && c.setAside.front() == "save.json.corrupt");
         if (dir.Has("save.json.bak")) {
             EXPECT_EQ(OnDisk("save.json.bak"), c.read);
         }
-        file.Write({{"version", 4}});
-        EXPECT_EQ(OnDisk("save.json.bak")["version"], 3);
+        next = 4;
+        SaveFile::Save("commit", ValueOf(next));
+        SaveFile::Flush();
+        Step();
+        StoredFiles::Get().WaitForDisk();
+        EXPECT_EQ(NumberIn("save.json.bak"), 3);
     }
 }
 

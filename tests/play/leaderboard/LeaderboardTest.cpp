@@ -1,6 +1,7 @@
 #include "merge/leaderboard/Leaderboard.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/storage/StoredFiles.h"
 #include "merge/leaderboard/Popup.h"
 #include "play/PlayTest.h"
 
@@ -29,6 +30,8 @@ TEST_F(WorldRank, ThePopUpCountsAndScrollsToThePlayersNewRow) {
         EXPECT_EQ(step.placesGained > 0 ? board->ShowRankUp(step.placesGained, done)
                                         : board->ShowRankDown(-step.placesGained, done),
                   step.rank);
+        // At once, as a loss of focus would: an overtake on the road may change the rank again by the frame's end.
+        engine::StoredFiles::Get().CommitAndWait();
         EXPECT_THAT(data.Read("prefs.json"), testing::ContainsRegex(fmt::format("rank\": ?{}\\b", step.rank)));
 
         Wait(0.15);

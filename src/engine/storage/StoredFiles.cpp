@@ -1,0 +1,249 @@
+#include "engine/storage/StoredFiles.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+#include "engine/reflect/ParseJson.h"
+#include "engine/scene/Engine.h"
+#include "engine/storage/CommitWriter.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kNames = {"save.json", "prefs.json"};
+
+/// A file as it was found.
+struct Found {
+    /// Nothing when it is missing or can't be read.
+    std::optional<Json> json;
+    /// What its check found wrong.
+    std::string flaw;
+
+    bool IsWhole() const { return json && flaw.empty(); }
+};
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<Json> ReadObject(const fs::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    try {
+        Json json = ParseJson(text.str());
+        return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// `why` follows the file's name, as in "can't be read".
+bool SetAside(const fs::path& path, const std::string& why) {
+    const fs::path corrupt = FileSet::FreeCorruptName(path);
+    std::error_code error;
+    fs::rename(path, corrupt, error);
+    if (error) {
+        Log::Error("{} {}, nor set aside: {}", path.string(), why, error.message());
+    } else {
+        Log::Error("{} {}, and was set aside as {}", path.string(), why, corrupt.filename().string());
+    }
+    return !error;
+}
+
+/// One that can't be read is set aside; `isBlocked` tells when that fails, so that the file is never written over.
+Found Read(const fs::path& path, const StoredFiles::Check& check, bool* isBlocked = nullptr) {
+    if (!Exists(path)) return {};
+    Found found{ReadObject(path)};
+    if (!found.json) {
+        if (!SetAside(path, "can't be read") && isBlocked) *isBlocked = true;
+    } else if (check) {
+        found.flaw = check(*found.json);
+    }
+    return found;
+}
+
+}  // namespace
+
+struct StoredFiles::Entry {
+    fs::path path;
+    fs::path backup;
+    Check check;
+    /// What the file held at the start, and what is written while no one owns it.
+    std::optional<Json> loaded;
+    /// The file that `Open` read, until the first commit.
+    fs::path source;
+    /// A file in place that can't be read and couldn't be moved away, which must not be written over.
+    bool isBlocked = false;
+    Content content;
+};
+
+StoredFiles::StoredFiles() : System(Phase::Storage), _files(DataFolder::Folder(), kNames) {
+    for (int file = 0; file < _files.Count(); ++file)
+        _entries.push_back({.path = _files.PathOf(file), .backup = _files.BackupOf(file)});
+    At(File::Prefs).check = &Prefs::FirstStrangeValue;
+    if (!_files.Folder().empty()) _writer = std::make_unique<CommitWriter>(_files);
+}
+
+StoredFiles::~StoredFiles() {
+    _writer.reset();
+}
+
+StoredFiles& StoredFiles::Get() {
+    return Engine::Current().Get<StoredFiles>();
+}
+
+StoredFiles::Entry& StoredFiles::At(File file) {
+    return _entries.at(static_cast<std::size_t>(file));
+}
+
+std::optional<Json> StoredFiles::Open(File file, const Check& check) {
+    Entry& entry = At(file);
+    if (check) {
+        entry.check = entry.check ? [own = entry.check, check](const Json& json) {
+            std::string flaw = own(json);
+            return flaw.empty() ? check(json) : flaw;
+        }
+                                  : check;
+    }
+    if (!_isRead) {
+        ReadAll();
+    } else if (check) {
+        Reconsider(entry, check);
+    }
+    return entry.loaded;
+}
+
+void StoredFiles::ReadAll() {
+    _isRead = true;
+    if (_files.Folder().empty()) return;
+    try {
+        _files.FinishCutCommit();
+    } catch (const std::exception& error) {
+        Log::Error("Could not finish the last commit in {}: {}", _files.Folder().string(), error.what());
+    }
+
+    std::vector<Found> current;
+    for (Entry& entry : _entries) current.push_back(Read(entry.path, entry.check, &entry.isBlocked));
+    if (std::ranges::all_of(current, &Found::IsWhole)) {
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            _entries[i].loaded = std::move(current[i].json);
+            _entries[i].source = _entries[i].path;
+        }
+        return;
+    }
+
+    std::vector<Found> backups;
+    bool fallsBack = false;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        backups.push_back(Read(_entries[i].backup, _entries[i].check));
+        fallsBack |= !current[i].IsWhole() && backups[i].IsWhole();
+    }
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry& entry = _entries[i];
+        Found& file = current[i];
+        Found& backup = backups[i];
+        if (fallsBack && backup.IsWhole()) {
+            // Both files come from the commit before: one that is whole stays in place, but is not its backup.
+            if (!file.IsWhole() && file.json)
+                SetAside(entry.path, fmt::format("gives way to its backup ({})", file.flaw));
+            if (Exists(entry.path)) _backsUp = false;
+            entry.loaded = std::move(backup.json);
+            entry.source = entry.backup;
+        } else if (file.IsWhole() || (file.json && !backup.json)) {
+            entry.loaded = std::move(file.json);
+            entry.source = entry.path;
+            if (!file.IsWhole()) _backsUp = false;
+        } else if (file.json) {
+            // The newer of two flawed files is used, and both are kept.
+            SetAside(entry.backup, fmt::format("is not whole either ({})", backup.flaw));
+            entry.loaded = std::move(file.json);
+            entry.source = entry.path;
+            _backsUp = false;
+        } else if (backup.json) {
+            entry.loaded = std::move(backup.json);
+            entry.source = entry.backup;
+        }
+    }
+}
+
+void StoredFiles::Reconsider(Entry& entry, const Check& check) {
+    // Once a commit is handed over, the files in place are the game's own.
+    if (_commits > 0 || !entry.loaded || entry.source != entry.path) return;
+    const std::string flaw = check(*entry.loaded);
+    if (flaw.empty()) return;
+    Found backup = Read(entry.backup, entry.check);
+    if (backup.IsWhole()) {
+        if (!SetAside(entry.path, fmt::format("gives way to its backup ({})", flaw))) _backsUp = false;
+        entry.loaded = std::move(backup.json);
+        entry.source = entry.backup;
+    } else {
+        if (backup.json) SetAside(entry.backup, fmt::format("is not whole either ({})", backup.flaw));
+        _backsUp = false;
+    }
+}
+
+void StoredFiles::KeepCorruptCopy(File file) {
+    Entry& entry = At(file);
+    if (entry.source.empty()) return;
+    if (entry.source == entry.path) _backsUp = false;
+    std::error_code error;
+    fs::copy_file(entry.source, FileSet::FreeCorruptName(entry.path), error);
+    if (error) Log::Error("Could not keep a copy of {}: {}", entry.source.string(), error.message());
+    entry.source.clear();
+}
+
+void StoredFiles::Own(File file, Content content) {
+    At(file).content = std::move(content);
+}
+
+void StoredFiles::Disown(File file) {
+    Entry& entry = At(file);
+    if (entry.content) entry.loaded = entry.content();
+    entry.content = {};
+}
+
+bool StoredFiles::HasFailed() const {
+    return _writer && _writer->HasFailed();
+}
+
+void StoredFiles::CommitAndWait() {
+    if (std::exchange(_isAsked, false)) Hand();
+    WaitForDisk();
+}
+
+void StoredFiles::WaitForDisk() {
+    if (_writer) _writer->WaitFor(_lastHanded);
+    LogWhatWentWrong();
+}
+
+void StoredFiles::Run() {
+    LogWhatWentWrong();
+    if (std::exchange(_isAsked, false)) Hand();
+}
+
+void StoredFiles::Hand() {
+    OnCommitting.Announce();
+    Commit commit{.backsUp = _backsUp};
+    for (Entry& entry : _entries) {
+        commit.contents.push_back(entry.content ? entry.content() : entry.loaded);
+        commit.setsAside.push_back(entry.isBlocked);
+        entry.source.clear();
+    }
+    ++_commits;
+    if (_writer) _lastHanded = _writer->Hand(std::move(commit));
+}
+
+void StoredFiles::LogWhatWentWrong() {
+    if (!_writer) return;
+    for (const std::string& error : _writer->TakeErrors()) Log::Error("{}", error);
+}
+
+}  // namespace engine
