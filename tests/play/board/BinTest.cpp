@@ -1,5 +1,7 @@
 #include "merge/board/Bin.h"
 
+#include "engine/storage/Prefs.h"
+#include "engine/storage/StoredFiles.h"
 #include "play/board/BinFixture.h"
 #include "services/skipits/SkipItsController.h"
 
@@ -30,6 +32,22 @@ TEST_F(DeleteBin, FillsLocksAndFreesItsSlotsOneByOne) {
     EXPECT_EQ(State(), "4/5 00:45");
     Wait(4 * 45);
     EXPECT_EQ(State(), "0/5");
+}
+
+TEST_F(DeleteBin, ATickOfItsCountdownIsOneCommit) {
+    StartWith();
+    DropSpares(2);
+    const engine::StoredFiles& files = engine::StoredFiles::Get();
+    std::uint64_t before = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (engine::Prefs::GetInt(Bin::BinCountKey) == 1) return true;
+            before = files.CommitsHanded();
+            return false;
+        },
+        46));
+    EXPECT_EQ(files.CommitsHanded(), before + 1);
+    EXPECT_THAT(OnDisk("prefs.json"), testing::ContainsRegex("\"BinCount\": 1\\b"));
 }
 
 TEST_F(DeleteBin, ADropOnALockedBinOffersToEmptyIt) {
