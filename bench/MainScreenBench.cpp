@@ -1,7 +1,11 @@
+#include <numeric>
 #include <thread>
 
 #include "Session.h"
+#include "core/DataManager.h"
 #include "core/records/TilesData.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/StoredFiles.h"
 
 namespace {
 
@@ -34,24 +38,59 @@ void BootToBoard(benchmark::State& state) {
 }
 BENCHMARK(BootToBoard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-/// A frame of the main screen with 24 parts, simulated, drawn and finished, over five ticks of income.
-void MainScreenFrame(benchmark::State& state) {
+/// Frames of the main screen with 24 parts, simulated, drawn and finished, over five ticks of income; with a save point
+/// at the start of every `saveEvery`th frame, timed with it, or none for 0. The counters add the commits handed and
+/// the mean of the frames with a save point.
+void RunMainScreen(benchmark::State& state, int saveEvery) {
     for (auto _ : state) {
         Session game(FullBoard());
         game.WaitFor("Tile23");
         game.Wait(1);
         game.Render();
 
+        const std::uint64_t handed = engine::StoredFiles::Get().CommitsHanded();
         std::vector<double> frames(1200);
-        for (double& seconds : frames) {
+        std::vector<double> saving;
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            const bool saves = saveEvery > 0 && frame % saveEvery == 0;
             const Clock::time_point start = Clock::now();
+            if (saves) {
+                core::DataManager::Instance().Save();
+                engine::Prefs::Save();
+            }
             game.Step();
             game.Render();
-            seconds = SecondsSince(start);
+            frames[frame] = SecondsSince(start);
+            if (saves) saving.push_back(frames[frame]);
         }
+        state.counters["commits"] = static_cast<double>(engine::StoredFiles::Get().CommitsHanded() - handed);
+        if (!saving.empty())
+            state.counters["saving_ms"] =
+                1000 * std::accumulate(saving.begin(), saving.end(), 0.0) / engine::Count(saving);
         ReportFrames(state, frames);
     }
 }
+
+/// A frame of the main screen with 24 parts, with no save point but those of the game.
+void MainScreenFrame(benchmark::State& state) {
+    RunMainScreen(state, 0);
+}
 BENCHMARK(MainScreenFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+/// The same frames with a save point every second of game time, the one at a race's outcome (`DataManager::Save` and
+/// `Prefs::Save`), against none, each in a data folder on disk (`bench::DiskFolder`), whose file system is the label.
+/// Their 20 save points are more than the 12 frames above the p99, so that a save point's cost on the game's thread
+/// shows there: the two p99s are meant to be within 1 ms.
+void MainScreenSaving(benchmark::State& state) {
+    state.SetLabel(FileSystemOf(DiskFolder().parent_path()));
+    RunMainScreen(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(MainScreenSaving)
+    ->ArgName("saveEvery")
+    ->Arg(0)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
