@@ -4,6 +4,7 @@
 #include "engine/config/Configs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/StoredFiles.h"
 
 namespace app {
 namespace {
@@ -19,6 +20,8 @@ Routine OpenAfterBoot(std::string scene) {
 
 Game::Game(const GameOptions& options) : _engine(options.engine) {
     DataFolder::Open();
+    // Before the first frame: a cut commit that can't be completed stops the start.
+    StoredFiles::Get();
     sdk::InstallLocalService(options.publisher);
     content::DefineContent();
     Configs::LoadAll();

@@ -102,7 +102,8 @@ void DataManager::RegisterInstance() {
 
 void DataManager::Save() {
     Log::Info("ALL DATAS SAVED");
-    ForEachRecord(&SaveFile::Save);
+    ForEachPlain([](const char* key, auto& record) { SaveFile::Save(key, ValueOf(record)); });
+    // Before the observers hear, one of which may throw: the commit puts in all nine records as they then are.
     SaveFile::Flush();
     ForEachObserved([](const char* key, auto& holder) { Renew(key, holder); });
 }

@@ -37,7 +37,8 @@ public:
     /// Starts with the plain paint, sticker and underglow owned.
     DataManager();
 
-    /// Writes all nine records at once, then notifies the observers.
+    /// Writes all nine records at once, at the end of the frame, and renews the observed ones, which notifies their
+    /// observers.
     void Save();
     void Load();
 

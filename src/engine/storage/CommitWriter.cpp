@@ -8,7 +8,8 @@
 
 namespace engine {
 
-CommitWriter::CommitWriter(FileSet files) : _files(std::move(files)), _thread([this] { Loop(); }) {}
+CommitWriter::CommitWriter(FileSet files)
+    : _files(std::move(files)), _owned(static_cast<std::size_t>(_files.Count())), _thread([this] { Loop(); }) {}
 
 CommitWriter::~CommitWriter() {
     {
@@ -65,17 +66,29 @@ void CommitWriter::Loop() {
 void CommitWriter::Write(Commit commit) {
     std::vector<std::string> errors;
     bool hasFailed = false;
-    const auto setAside = [&](const std::string& file, const std::string& corrupt) {
-        errors.push_back(fmt::format("{} can't be read, and was set aside as {}", file, corrupt));
+    // A file that a commit of this run has replaced is the game's own: whole, and never to be set aside.
+    commit.setsAside.resize(_owned.size());
+    for (std::size_t file = 0; file < _owned.size(); ++file)
+        if (_owned[file]) commit.setsAside[file] = false;
+    bool ownsAllInPlace = true;
+    for (int file = 0; file < _files.Count(); ++file)
+        ownsAllInPlace &= _owned[static_cast<std::size_t>(file)] || !FileSet::Exists(_files.PathOf(file));
+    if (ownsAllInPlace) commit.backsUp = true;
+
+    const CommitReport report{
+        .setAside =
+            [&](const std::filesystem::path& file, const std::filesystem::path& corrupt) {
+                errors.push_back(fmt::format("{} can't be read, and was set aside as {}", file.string(),
+                                             corrupt.filename().string()));
+            },
+        .recorded =
+            [&] {
+                for (std::size_t file = 0; file < _owned.size(); ++file)
+                    if (commit.contents[file]) _owned[file] = true;
+            },
     };
-    // Once a commit has landed, the files in place are the game's own: whole, and never to be set aside.
-    if (_hasLanded) {
-        commit.backsUp = true;
-        commit.setsAside.clear();
-    }
     try {
-        _files.Write(commit, setAside);
-        _hasLanded = true;
+        _files.Write(commit, report);
     } catch (const std::filesystem::filesystem_error& error) {
         hasFailed = true;
         const std::filesystem::path& where = error.path1().empty() ? _files.Folder() : error.path1();

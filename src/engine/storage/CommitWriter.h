@@ -38,8 +38,8 @@ private:
 
     /// Only the writer's thread uses it.
     FileSet _files;
-    /// Whether a commit of this run has landed, so that the files in place are whole.
-    bool _hasLanded = false;
+    /// By the file's place: whether a commit of this run has replaced it, so that the file in place is whole.
+    std::vector<bool> _owned;
 
     std::mutex _mutex;
     std::condition_variable _changed;

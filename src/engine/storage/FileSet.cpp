@@ -52,17 +52,6 @@ fs::path WithSuffix(fs::path path, const std::string& suffix) {
     return path += suffix;
 }
 
-bool Exists(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(path, ignored);
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
-}
-
 /// What the record names a new file by: enough to tell it from a file that another commit began.
 std::string Fingerprint(std::string_view text) {
     // FNV-1a
@@ -79,7 +68,7 @@ std::string TextOf(const Json& json) {
 /// Null for a record that a kill cut short.
 Json ReadRecord(const fs::path& path) {
     try {
-        return ParseJson(ReadText(path));
+        return ParseJson(FileSet::ReadText(path));
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -100,6 +89,23 @@ fs::path FileSet::TemporaryOf(int file) const {
 
 fs::path FileSet::RecordPath() const {
     return _folder / kRecordName;
+}
+
+bool FileSet::Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::string FileSet::ReadText(const fs::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+fs::path FileSet::SetAside(const fs::path& path) {
+    const fs::path corrupt = FreeCorruptName(path);
+    fs::rename(path, corrupt);
+    return corrupt;
 }
 
 fs::path FileSet::FreeCorruptName(const fs::path& path) {
@@ -159,24 +165,27 @@ void FileSet::RenameInPlace(const std::vector<int>& files) const {
     }
 }
 
-void FileSet::Write(const Commit& commit,
-                    const std::function<void(const std::string& file, const std::string& corrupt)>& setAside) const {
+void FileSet::Write(const Commit& commit, const CommitReport& report) const {
     FinishCutCommit();
     std::vector<int> files;
+    // The backups are one pair only when every file in place is replaced.
+    bool backsUp = commit.backsUp;
     for (int file = 0; file < Count(); ++file) {
-        if (!commit.contents.at(static_cast<std::size_t>(file))) continue;
+        if (!commit.contents.at(static_cast<std::size_t>(file))) {
+            if (Exists(PathOf(file))) backsUp = false;
+            continue;
+        }
         files.push_back(file);
-        if (file < static_cast<int>(commit.setsAside.size()) && commit.setsAside[static_cast<std::size_t>(file)] &&
-            Exists(PathOf(file))) {
-            const fs::path corrupt = FreeCorruptName(PathOf(file));
+        const auto index = static_cast<std::size_t>(file);
+        if (index < commit.setsAside.size() && commit.setsAside[index] && Exists(PathOf(file))) {
             Step();
-            fs::rename(PathOf(file), corrupt);
-            if (setAside) setAside(PathOf(file).string(), corrupt.filename().string());
+            const fs::path corrupt = SetAside(PathOf(file));
+            if (report.setAside) report.setAside(PathOf(file), corrupt);
         }
     }
     if (files.empty()) return;
 
-    Json record = {{"backsUp", commit.backsUp}, {"files", Json::object()}};
+    Json record = {{"backsUp", backsUp}, {"files", Json::object()}};
     try {
         for (const int file : files) {
             const std::string text = TextOf(*commit.contents[static_cast<std::size_t>(file)]);
@@ -193,6 +202,7 @@ void FileSet::Write(const Commit& commit,
         fs::remove(RecordPath(), ignored);
         throw;
     }
+    if (report.recorded) report.recorded();
 
     if (record["backsUp"]) BackUp(files);
     RenameInPlace(files);
@@ -203,7 +213,13 @@ void FileSet::Write(const Commit& commit,
 
 void FileSet::FinishCutCommit() const {
     if (!Exists(RecordPath())) {
-        for (int file = 0; file < Count(); ++file) Remove(TemporaryOf(file));
+        // Left by a commit cut before its record. One that can't go fails the write that would take its name.
+        for (int file = 0; file < Count(); ++file) {
+            if (!Exists(TemporaryOf(file))) continue;
+            Step();
+            std::error_code ignored;
+            fs::remove(TemporaryOf(file), ignored);
+        }
         return;
     }
 

@@ -14,10 +14,19 @@ namespace engine {
 struct Commit {
     /// By the file's place in the set: its new content, or nothing to leave it as it is.
     std::vector<std::optional<Json>> contents;
-    /// Whether the files in place may become the backups, which only files that loaded whole may.
+    /// Whether the files in place may become the backups, which only files that loaded whole may. They become the
+    /// backups only when the commit replaces every file in place.
     bool backsUp = true;
-    /// Files in place that could not be read, and must be set aside before anything takes their name.
+    /// By the file's place: a file in place that could not be read, and must be set aside before it is replaced.
     std::vector<bool> setsAside;
+};
+
+/// What a `FileSet::Write` tells as it goes.
+struct CommitReport {
+    /// A file in place was renamed to the corrupt name.
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& corrupt)> setAside;
+    /// The record is on disk, so that the commit lands now whatever happens: the next write or start completes it.
+    std::function<void()> recorded;
 };
 
 /// JSON files of one folder that reach the disk together, so that a kill or a power cut at any instant leaves them all
@@ -33,10 +42,8 @@ public:
     /// Runs before every step that changes the disk, so that a test can stop a commit at any of them.
     std::function<void()> beforeEachStep;
 
-    /// Throws a `std::system_error` when it fails, which leaves the last whole commit in place. A file that is set
-    /// aside is reported to `setAside` with its new name.
-    void Write(const Commit& commit,
-               const std::function<void(const std::string& file, const std::string& corrupt)>& setAside = {}) const;
+    /// Throws a `std::filesystem::filesystem_error` when it fails, which leaves the last whole commit in place.
+    void Write(const Commit& commit, const CommitReport& report = {}) const;
     /// Completes or drops a commit that was cut, if there is one. Throws a `std::system_error` when it fails.
     void FinishCutCommit() const;
 
@@ -48,6 +55,11 @@ public:
 
     /// `*.corrupt`, then `*.corrupt.2` and so on, so that no earlier casualty is lost.
     static std::filesystem::path FreeCorruptName(const std::filesystem::path& path);
+    /// Renames the file to its free corrupt name, and returns that. Throws a `std::filesystem::filesystem_error`.
+    static std::filesystem::path SetAside(const std::filesystem::path& path);
+    static bool Exists(const std::filesystem::path& path);
+    /// Empty for a file that can't be read.
+    static std::string ReadText(const std::filesystem::path& path);
 
 private:
     /// Before each step that changes the disk.

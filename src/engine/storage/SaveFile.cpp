@@ -20,7 +20,10 @@ struct SavedRecords : System {
     ~SavedRecords() override { files.Disown(kFile); }
 
     void ReadOnce(const StoredFiles::Check& check = {}) {
-        if (isRead) return;
+        if (isRead) {
+            if (check) files.Open(kFile, check);
+            return;
+        }
         isRead = true;
         records = files.Open(kFile, check).value_or(nullptr);
     }

@@ -1,10 +1,8 @@
 #include "engine/storage/StoredFiles.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <system_error>
 
+#include "engine/platform/Error.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/ParseJson.h"
 #include "engine/scene/Engine.h"
@@ -29,16 +27,9 @@ struct Found {
     bool IsWhole() const { return json && flaw.empty(); }
 };
 
-bool Exists(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(path, ignored);
-}
-
 std::optional<Json> ReadObject(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
     try {
-        Json json = ParseJson(text.str());
+        Json json = ParseJson(FileSet::ReadText(path));
         return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -47,20 +38,19 @@ std::optional<Json> ReadObject(const fs::path& path) {
 
 /// `why` follows the file's name, as in "can't be read".
 bool SetAside(const fs::path& path, const std::string& why) {
-    const fs::path corrupt = FileSet::FreeCorruptName(path);
-    std::error_code error;
-    fs::rename(path, corrupt, error);
-    if (error) {
-        Log::Error("{} {}, nor set aside: {}", path.string(), why, error.message());
-    } else {
+    try {
+        const fs::path corrupt = FileSet::SetAside(path);
         Log::Error("{} {}, and was set aside as {}", path.string(), why, corrupt.filename().string());
+        return true;
+    } catch (const fs::filesystem_error& error) {
+        Log::Error("{} {}, nor set aside: {}", path.string(), why, error.code().message());
+        return false;
     }
-    return !error;
 }
 
 /// One that can't be read is set aside; `isBlocked` tells when that fails, so that the file is never written over.
 Found Read(const fs::path& path, const StoredFiles::Check& check, bool* isBlocked = nullptr) {
-    if (!Exists(path)) return {};
+    if (!FileSet::Exists(path)) return {};
     Found found{ReadObject(path)};
     if (!found.json) {
         if (!SetAside(path, "can't be read") && isBlocked) *isBlocked = true;
@@ -89,11 +79,19 @@ StoredFiles::StoredFiles() : System(Phase::Storage), _files(DataFolder::Folder()
     for (int file = 0; file < _files.Count(); ++file)
         _entries.push_back({.path = _files.PathOf(file), .backup = _files.BackupOf(file)});
     At(File::Prefs).check = &Prefs::FirstStrangeValue;
-    if (!_files.Folder().empty()) _writer = std::make_unique<CommitWriter>(_files);
+    if (_files.Folder().empty()) return;
+    // Playing on would read one file from each of two commits, and the next commit would keep them so.
+    try {
+        _files.FinishCutCommit();
+    } catch (const fs::filesystem_error& error) {
+        throw Error("The saves in {} can't be brought back whole: {}: {}", _files.Folder().string(),
+                    error.path1().filename().string(), error.code().message());
+    }
+    _writer = std::make_unique<CommitWriter>(_files);
 }
 
 StoredFiles::~StoredFiles() {
-    _writer.reset();
+    WaitForDisk();
 }
 
 StoredFiles& StoredFiles::Get() {
@@ -116,7 +114,7 @@ std::optional<Json> StoredFiles::Open(File file, const Check& check) {
     if (!_isRead) {
         ReadAll();
     } else if (check) {
-        Reconsider(entry, check);
+        WeighLate(entry, check);
     }
     return entry.loaded;
 }
@@ -124,11 +122,6 @@ std::optional<Json> StoredFiles::Open(File file, const Check& check) {
 void StoredFiles::ReadAll() {
     _isRead = true;
     if (_files.Folder().empty()) return;
-    try {
-        _files.FinishCutCommit();
-    } catch (const std::exception& error) {
-        Log::Error("Could not finish the last commit in {}: {}", _files.Folder().string(), error.what());
-    }
 
     std::vector<Found> current;
     for (Entry& entry : _entries) current.push_back(Read(entry.path, entry.check, &entry.isBlocked));
@@ -154,7 +147,7 @@ void StoredFiles::ReadAll() {
             // Both files come from the commit before: one that is whole stays in place, but is not its backup.
             if (!file.IsWhole() && file.json)
                 SetAside(entry.path, fmt::format("gives way to its backup ({})", file.flaw));
-            if (Exists(entry.path)) _backsUp = false;
+            if (FileSet::Exists(entry.path)) _backsUp = false;
             entry.loaded = std::move(backup.json);
             entry.source = entry.backup;
         } else if (file.IsWhole() || (file.json && !backup.json)) {
@@ -174,20 +167,9 @@ void StoredFiles::ReadAll() {
     }
 }
 
-void StoredFiles::Reconsider(Entry& entry, const Check& check) {
-    // Once a commit is handed over, the files in place are the game's own.
-    if (_commits > 0 || !entry.loaded || entry.source != entry.path) return;
-    const std::string flaw = check(*entry.loaded);
-    if (flaw.empty()) return;
-    Found backup = Read(entry.backup, entry.check);
-    if (backup.IsWhole()) {
-        if (!SetAside(entry.path, fmt::format("gives way to its backup ({})", flaw))) _backsUp = false;
-        entry.loaded = std::move(backup.json);
-        entry.source = entry.backup;
-    } else {
-        if (backup.json) SetAside(entry.backup, fmt::format("is not whole either ({})", backup.flaw));
-        _backsUp = false;
-    }
+void StoredFiles::WeighLate(const Entry& entry, const Check& check) {
+    // What was read is played on; should the file in place fail the check, it must not become the backup.
+    if (entry.loaded && entry.source == entry.path && !check(*entry.loaded).empty()) _backsUp = false;
 }
 
 void StoredFiles::KeepCorruptCopy(File file) {

@@ -31,6 +31,8 @@ public:
     /// Raised before a commit takes the contents, so that what is kept elsewhere can be put into a file.
     static inline StaticEvent<> OnCommitting;
 
+    /// Completes or drops a commit that a kill cut short, and throws an `Error` when that fails, since the game would
+    /// then play on one file from each commit.
     StoredFiles();
     /// Lands what was handed to the writer, and no more.
     ~StoredFiles() override;
@@ -41,7 +43,8 @@ public:
     /// files, and when either is not whole (missing, unreadable or failing its check) and its backup is, both take
     /// their backups where those are whole, so that the two come from one commit. One that can't be read is renamed
     /// to `*.corrupt`, and so is one that fails its check when its backup passes. `check` comes on top of the
-    /// preferences' own; a save's check that comes after the first call weighs the save file alone.
+    /// preferences' own. One that comes after the first call changes nothing that was read, but a file in place that
+    /// fails it never becomes the backup.
     std::optional<Json> Open(File file, const Check& check = {});
     /// Copies what `Open` read to `*.corrupt`, for when some of it proves unusable. Only a call before the first
     /// commit does anything. A file that is copied does not become the backup.
@@ -71,7 +74,7 @@ private:
 
     Entry& At(File file);
     void ReadAll();
-    void Reconsider(Entry& entry, const Check& check);
+    void WeighLate(const Entry& entry, const Check& check);
     void Hand();
     void LogWhatWentWrong();
 

@@ -1,10 +1,12 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 #include <condition_variable>
 #include <csignal>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -139,6 +141,56 @@ TEST_F(Storage, ACommitCutAtAnyStepLeavesBothFilesAndBothBackupsFromOneCommit) {
         EXPECT_FALSE(dir.Has("prefs.json.tmp"));
         EXPECT_THAT(heard.TakeErrors(), IsEmpty());
     }
+}
+
+TEST_F(Storage, AStartThatCantCompleteACutCommitStopsThere) {
+    Stop();
+    Land(1);
+    FileSet files = Files();
+    bool isRecorded = false;
+    files.beforeEachStep = [&] {
+        if (isRecorded) throw std::runtime_error("cut");
+    };
+    EXPECT_ANY_THROW(files.Write({.contents = {Numbered(2), Numbered(2)}}, {.recorded = [&] { isRecorded = true; }}));
+    ASSERT_TRUE(dir.Has("commit.json"));
+    // Something in the way of the rename.
+    std::filesystem::remove(dir.Path() / "save.json");
+    dir.Write("save.json/in the way", "");
+
+    Start();
+    EXPECT_THAT([] { StoredFiles::Get(); }, ThrowsMessage<Error>(HasSubstr("can't be brought back whole")));
+    EXPECT_EQ(NumberIn("prefs.json"), 1);
+}
+
+TEST_F(Storage, AFileThatCantBeReadIsSetAsideBeforeItIsReplaced) {
+    dir.Write("save.json", "garbage");
+    dir.Write("prefs.json", Numbered(1).dump());
+    std::vector<std::string> setAside;
+    Files().Write({.contents = {Numbered(2), Numbered(2)}, .setsAside = {true, false}},
+                  {.setAside = [&](const auto& file, const auto& corrupt) {
+                      setAside.push_back(file.filename().string() + " " + corrupt.filename().string());
+                  }});
+    EXPECT_THAT(setAside, ElementsAre("save.json save.json.corrupt"));
+    EXPECT_EQ(dir.Read("save.json.corrupt"), "garbage");
+    EXPECT_EQ(NumberIn("save.json"), 2);
+    EXPECT_EQ(NumberIn("prefs.json"), 2);
+    // The backups stay a pair: with no whole save in place, neither is made.
+    EXPECT_FALSE(dir.Has("save.json.bak"));
+    EXPECT_FALSE(dir.Has("prefs.json.bak"));
+}
+
+TEST_F(Storage, AFrameHandsItsCommitOverWithoutWaitingForTheDisk) {
+    Start();
+    Prefs::SetInt("commit", 1);
+    // The writer's read of a record that is a pipe waits until the test writes into it, as a disk that hangs would.
+    ASSERT_EQ(mkfifo((dir.Path() / "commit.json").c_str(), 0600), 0);
+    Prefs::Save();
+    Step(3);
+    EXPECT_FALSE(dir.Has("prefs.json"));
+    std::ofstream(dir.Path() / "commit.json") << "no record";
+    StoredFiles::Get().WaitForDisk();
+    EXPECT_EQ(NumberIn("prefs.json"), 1);
+    EXPECT_FALSE(dir.Has("commit.json"));
 }
 
 TEST_F(Storage, AGameKilledAtAnyInstantLeavesBothFilesFromOneCommit) {
