@@ -2,6 +2,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
@@ -91,38 +92,51 @@ const char* MissedShape(const Json& json, Kind kind) {
     return nullptr;
 }
 
-std::string ElementPath(const std::string& list, std::size_t index) {
-    return fmt::format("{}[{}]", list, index);
+/// Where a value stands in the JSON, made into words only for a problem: a save point reads every record back.
+struct Place {
+    /// None for the whole.
+    const Place* parent = nullptr;
+    std::string_view member;
+    /// For an element of a list.
+    std::optional<std::size_t> index;
+};
+
+/// "items[2].level"
+std::string PathOf(const Place& place) {
+    if (!place.parent) return {};
+    std::string path = PathOf(*place.parent);
+    if (place.index) return fmt::format("{}[{}]", path, *place.index);
+    return path.empty() ? std::string(place.member) : path + "." + std::string(place.member);
 }
 
 class Reader {
 public:
     explicit Reader(const AssetResolver& resolveAsset) : _resolveAsset(resolveAsset) {}
 
-    void Read(const Json& json, Value target, const std::string& path) {
-        if (CheckShape(json, target.GetType(), path)) ReadChecked(json, target, path);
+    void Read(const Json& json, Value target, const Place& place) {
+        if (CheckShape(json, target.GetType(), place)) ReadChecked(json, target, place);
     }
 
     std::vector<JsonProblem> problems;
 
 private:
     /// Looks into lists, so that one with a bad element is refused before any of it is replaced.
-    bool CheckShape(const Json& json, const Type& type, const std::string& path) {
+    bool CheckShape(const Json& json, const Type& type, const Place& place) {
         if (const char* shape = MissedShape(json, type.kind)) {
-            problems.push_back({Cause::WrongType, path, fmt::format("expected {}", shape)});
+            problems.push_back({Cause::WrongType, PathOf(place), fmt::format("expected {}", shape)});
             return false;
         }
         if (!NumbersFit(json, type.kind)) {
-            problems.push_back({Cause::DoesNotFit, path, json.dump() + " is out of range"});
+            problems.push_back({Cause::DoesNotFit, PathOf(place), json.dump() + " is out of range"});
             return false;
         }
         if (type.kind != Kind::List) return true;
         for (std::size_t i = 0; i < json.size(); ++i)
-            if (!CheckShape(json[i], type.element(), ElementPath(path, i))) return false;
+            if (!CheckShape(json[i], type.element(), {.parent = &place, .index = i})) return false;
         return true;
     }
 
-    void ReadChecked(const Json& json, Value target, const std::string& path) {
+    void ReadChecked(const Json& json, Value target, const Place& place) {
         switch (target.GetKind()) {
             case Kind::Bool: *target.As<bool>() = json.get<bool>(); break;
             case Kind::Int: *target.As<int>() = ReadNumber<int>(json); break;
@@ -130,17 +144,17 @@ private:
             case Kind::Float: *target.As<float>() = ReadNumber<float>(json); break;
             case Kind::Double: *target.As<double>() = json.get<double>(); break;
             case Kind::String: *target.As<std::string>() = json.get<std::string>(); break;
-            case Kind::Enum: ReadEnum(json, target, path); break;
+            case Kind::Enum: ReadEnum(json, target, place); break;
             case Kind::Vec2: *target.As<Vec2>() = ReadVector<Vec2>(json); break;
             case Kind::Vec3: *target.As<Vec3>() = ReadVector<Vec3>(json); break;
             case Kind::Vec4: *target.As<Vec4>() = ReadVector<Vec4>(json); break;
             case Kind::Color: *target.As<Color>() = ParseColor(json).value_or(*target.As<Color>()); break;
             case Kind::Curve: *target.As<Curve>() = ReadCurve(json); break;
-            case Kind::List: ReadList(json, target, path); break;
-            case Kind::Record: ReadRecord(json, target, path); break;
-            case Kind::Shared: ReadShared(json, target, path); break;
+            case Kind::List: ReadList(json, target, place); break;
+            case Kind::Record: ReadRecord(json, target, place); break;
+            case Kind::Shared: ReadShared(json, target, place); break;
             case Kind::Asset:
-            case Kind::Resource: ReadHandle(json, target, path); break;
+            case Kind::Resource: ReadHandle(json, target, place); break;
         }
     }
 
@@ -163,43 +177,47 @@ private:
         return Curve(std::move(keys));
     }
 
-    void ReadEnum(const Json& json, Value target, const std::string& path) {
+    void ReadEnum(const Json& json, Value target, const Place& place) {
         const Type& type = target.GetType();
         const Enumerator* enumerator = json.is_string() ? type.FindEnumerator(json.get<std::string>())
                                                         : type.FindEnumerator(Saturate(json.get<double>()));
         if (enumerator) {
             type.setEnum(target.Address(), enumerator->value);
         } else {
-            problems.push_back({Cause::OutOfRange, path, fmt::format("{} has no {}", type.Name(), json.dump())});
+            problems.push_back(
+                {Cause::OutOfRange, PathOf(place), fmt::format("{} has no {}", type.Name(), json.dump())});
         }
     }
 
-    void ReadList(const Json& json, Value target, const std::string& path) {
-        target.GetType().reset(target.Address(), json.size());
-        const std::vector<Value> elements = target.Elements();
-        for (std::size_t i = 0; i < elements.size(); ++i) ReadChecked(json[i], elements[i], ElementPath(path, i));
+    void ReadList(const Json& json, Value target, const Place& place) {
+        const Type& type = target.GetType();
+        type.reset(target.Address(), json.size());
+        for (std::size_t i = 0; i < json.size(); ++i)
+            ReadChecked(json[i], {type.element(), type.at(target.Address(), i)}, {.parent = &place, .index = i});
     }
 
-    void ReadRecord(const Json& json, Value target, const std::string& path) {
-        const std::vector<Field> fields = target.Fields();
+    void ReadRecord(const Json& json, Value target, const Place& place) {
+        const Type& type = target.GetType();
         for (const auto& [name, member] : json.items()) {
             if (name.starts_with('$')) continue;
-            const std::string memberPath = path.empty() ? name : path + "." + name;
-            if (const auto field = std::ranges::find(fields, name, &Field::name); field != fields.end()) {
-                Read(member, field->value, memberPath);
+            const Place memberPlace{.parent = &place, .member = name};
+            const auto field =
+                std::ranges::find_if(type.fields, [&](const FieldInfo& each) { return name == each.name; });
+            if (field != type.fields.end()) {
+                Read(member, {field->type(), field->address(target.Address())}, memberPlace);
             } else {
-                problems.push_back({Cause::UnknownField, memberPath, target.GetType().Name() + " has no such field"});
+                problems.push_back({Cause::UnknownField, PathOf(memberPlace), type.Name() + " has no such field"});
             }
         }
     }
 
-    void ReadShared(const Json& json, Value target, const std::string& path) {
+    void ReadShared(const Json& json, Value target, const Place& place) {
         const Type& type = target.GetType();
         type.reset(target.Address(), 0);
-        ReadRecord(json, {type.element(), type.at(target.Address(), 0)}, path);
+        ReadRecord(json, {type.element(), type.at(target.Address(), 0)}, place);
     }
 
-    void ReadHandle(const Json& json, Value target, const std::string& path) {
+    void ReadHandle(const Json& json, Value target, const Place& place) {
         const Type& type = target.GetType();
         try {
             if (json.is_null()) {
@@ -210,7 +228,7 @@ private:
                 throw Error("nothing of this kind is named {}", json.dump());
             }
         } catch (const std::exception& error) {
-            problems.push_back({Cause::OutOfRange, path, error.what()});
+            problems.push_back({Cause::OutOfRange, PathOf(place), error.what()});
         }
     }
 
@@ -229,7 +247,7 @@ private:
 
 std::vector<JsonProblem> ReadJson(const Json& json, Value target, const AssetResolver& resolveAsset) {
     Reader reader(resolveAsset);
-    reader.Read(json, target, "");
+    reader.Read(json, target, {});
     return std::move(reader.problems);
 }
 

@@ -35,16 +35,26 @@ Json CurveToJson(const Curve& curve) {
     return keys;
 }
 
+// These two walk the type's own tables: a save point turns every record into JSON more than once, so nothing here is
+// copied on the way.
 Json ListToJson(Value list) {
+    const Type& type = list.GetType();
+    const std::size_t count = type.size(list.Address());
     Json elements = Json::array();
-    for (const Value& element : list.Elements()) elements.push_back(ToJson(element));
+    elements.get_ref<Json::array_t&>().reserve(count);
+    for (std::size_t i = 0; i < count; ++i) elements.push_back(ToJson({type.element(), type.at(list.Address(), i)}));
     return elements;
 }
 
 Json RecordToJson(Value record) {
     if (!record.Address()) return nullptr;
+    const std::vector<FieldInfo>& fields = record.GetType().fields;
     Json members = Json::object();
-    for (const Field& field : record.Fields()) members[field.name] = ToJson(field.value);
+    // A described record names each field once, so no member needs looking for.
+    auto& object = members.get_ref<Json::object_t&>();
+    object.reserve(fields.size());
+    for (const FieldInfo& field : fields)
+        object.emplace_back(field.name, ToJson({field.type(), field.address(record.Address())}));
     return members;
 }
 
