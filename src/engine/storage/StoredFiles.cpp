@@ -60,6 +60,15 @@ Found Read(const fs::path& path, const StoredFiles::Check& check, bool* isBlocke
     return found;
 }
 
+/// The first's flaw, or else the second's.
+StoredFiles::Check Both(StoredFiles::Check first, StoredFiles::Check second) {
+    if (!first) return second;
+    return [first = std::move(first), second = std::move(second)](const Json& json) {
+        std::string flaw = first(json);
+        return flaw.empty() ? second(json) : flaw;
+    };
+}
+
 }  // namespace
 
 struct StoredFiles::Entry {
@@ -104,13 +113,7 @@ StoredFiles::Entry& StoredFiles::At(File file) {
 
 std::optional<Json> StoredFiles::Open(File file, const Check& check) {
     Entry& entry = At(file);
-    if (check) {
-        entry.check = entry.check ? [own = entry.check, check](const Json& json) {
-            std::string flaw = own(json);
-            return flaw.empty() ? check(json) : flaw;
-        }
-                                  : check;
-    }
+    if (check) entry.check = Both(entry.check, check);
     if (!_isRead) {
         ReadAll();
     } else if (check) {
