@@ -1,5 +1,6 @@
 option(KESTREL_WERROR "Treat warnings as errors" OFF)
 option(KESTREL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(KESTREL_TSAN "Build with ThreadSanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,6 +20,23 @@ if(KESTREL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+
+if(KESTREL_TSAN)
+    if(KESTREL_SANITIZE)
+        message(FATAL_ERROR "KESTREL_TSAN can't be combined with KESTREL_SANITIZE's address sanitizer")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    # At the preset's -O1, GCC 12 takes the arrays behind some initialiser lists for uninitialised. The release (-O2)
+    # and sanitize (-Og) builds still check for that.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    add_link_options(-fsanitize=thread)
+    # GCC 12's ThreadSanitizer can refuse to start ("unexpected memory mapping") where the kernel randomises mmap
+    # widely, so the tests, and CTest's listing of them, run with address randomisation off.
+    find_program(SETARCH setarch)
+    if(SETARCH)
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${SETARCH} ${CMAKE_HOST_SYSTEM_PROCESSOR} -R)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -28,9 +28,10 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET]: sets the machine up and builds. Warnings are errors when KESTREL_WERROR=ON.
+# build PRESET [TARGET]: sets the machine up and builds the target, or else what the preset builds. Warnings are errors
+# when KESTREL_WERROR=ON.
 build() {
     install_packages "${PACKAGES[@]}"
     cmake --preset "$1" -DKESTREL_WERROR="${KESTREL_WERROR:-OFF}" --log-level=WARNING >/dev/null
-    cmake --build --preset "$1" --target "${2:-all}" >&2
+    cmake --build --preset "$1" ${2:+--target "$2"} >&2
 }
