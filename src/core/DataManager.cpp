@@ -44,7 +44,6 @@ void Renew(const char* key, Observable<T>& holder) {
 
 template <class T>
 void SaveObserved(const char* key, Observable<T>& holder) {
-    SaveFile::Save(key, ValueOf(*holder.Value()));
     SaveFile::Flush();
     Renew(key, holder);
 }

@@ -131,13 +131,17 @@ void FileSet::WriteSynced(const fs::path& path, std::string_view text) const {
     }
 }
 
-void FileSet::SyncFolder() const {
+void FileSet::Sync(const fs::path& path) const {
     try {
         Step();
-        Descriptor(fs::absolute(_folder), O_RDONLY | O_DIRECTORY).Sync();
+        Descriptor(fs::absolute(path), O_RDONLY).Sync();
     } catch (const std::system_error& error) {
-        throw fs::filesystem_error("sync", _folder, error.code());
+        throw fs::filesystem_error("sync", path, error.code());
     }
+}
+
+void FileSet::SyncFolder() const {
+    Sync(_folder);
 }
 
 void FileSet::Remove(const fs::path& path) const {
@@ -154,7 +158,10 @@ void FileSet::BackUp(const std::vector<int>& files) const {
         Step();
         std::error_code noLinks;
         fs::create_hard_link(path, backup, noLinks);
-        if (noLinks) fs::copy_file(path, backup);
+        if (noLinks) {
+            fs::copy_file(path, backup);
+            Sync(backup);
+        }
     }
 }
 

@@ -67,6 +67,8 @@ private:
     std::filesystem::path TemporaryOf(int file) const;
     std::filesystem::path RecordPath() const;
     void WriteSynced(const std::filesystem::path& path, std::string_view text) const;
+    /// A file, or a folder.
+    void Sync(const std::filesystem::path& path) const;
     void SyncFolder() const;
     void Remove(const std::filesystem::path& path) const;
     /// Makes the files in place the backups. They stay in place throughout, so a kill at any point leaves them whole.

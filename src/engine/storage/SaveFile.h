@@ -14,6 +14,8 @@ class SaveFile {
 public:
     /// Reads the file, unless that is done: the backup instead when `check` finds fault with the file and none with the
     /// backup. `check` says what is wrong with a file's records, such as `WrongField`; empty when it finds nothing.
+    /// Should either file have been read already, `check` only keeps a file in place that fails it from becoming the
+    /// backup.
     static void Open(const std::function<std::string(const Json& records)>& check);
     /// The first field of the record under `key` that `scratch` can't take as it stands (of the wrong type, a number
     /// too big for it, a name that nothing has), as "key.field: why"; empty when there is none, or no such record. It

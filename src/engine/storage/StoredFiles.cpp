@@ -60,6 +60,10 @@ Found Read(const fs::path& path, const StoredFiles::Check& check, bool* isBlocke
     return found;
 }
 
+std::int64_t Frame() {
+    return Engine::Current().GetClocks().frame;
+}
+
 /// The first's flaw, or else the second's.
 StoredFiles::Check Both(StoredFiles::Check first, StoredFiles::Check second) {
     if (!first) return second;
@@ -150,6 +154,7 @@ void StoredFiles::ReadAll() {
             // Both files come from the commit before: one that is whole stays in place, but is not its backup.
             if (!file.IsWhole() && file.json)
                 SetAside(entry.path, fmt::format("gives way to its backup ({})", file.flaw));
+            if (file.IsWhole()) Log::Warning("{} gives way to its backup, with the other file", entry.path.string());
             if (FileSet::Exists(entry.path)) _backsUp = false;
             entry.loaded = std::move(backup.json);
             entry.source = entry.backup;
@@ -200,7 +205,10 @@ bool StoredFiles::HasFailed() const {
 }
 
 void StoredFiles::CommitAndWait() {
-    if (std::exchange(_isAsked, false)) Hand();
+    if (std::exchange(_isAsked, false)) {
+        Hand();
+        _waitedInFrame = Frame();
+    }
     WaitForDisk();
 }
 
@@ -211,6 +219,8 @@ void StoredFiles::WaitForDisk() {
 
 void StoredFiles::Run() {
     LogWhatWentWrong();
+    // A frame that lost focus has made its commit; what it asked for since goes with the next frame's.
+    if (_waitedInFrame == Frame()) return;
     if (std::exchange(_isAsked, false)) Hand();
 }
 

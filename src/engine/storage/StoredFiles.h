@@ -58,7 +58,8 @@ public:
     void Ask() { _isAsked = true; }
     /// Whether the last commit failed, so that the next must be made even if nothing has changed.
     bool HasFailed() const;
-    /// Makes the commit that was asked for now, if one was, and waits until every commit is on disk.
+    /// Makes the commit that was asked for now, if one was, and waits until every commit is on disk. What the frame
+    /// asks for after it waits for the next frame's end, so that a frame makes one commit at most.
     void CommitAndWait();
     /// Waits until every commit handed over so far has landed or failed, and logs what went wrong.
     void WaitForDisk();
@@ -82,6 +83,8 @@ private:
     std::vector<Entry> _entries;
     bool _isRead = false;
     bool _isAsked = false;
+    /// The frame of the last commit that was waited for.
+    std::int64_t _waitedInFrame = -1;
     /// Whether the files in place at the start may become the backups, which they may only when both loaded whole.
     bool _backsUp = true;
     std::uint64_t _commits = 0;

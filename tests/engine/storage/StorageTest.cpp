@@ -12,6 +12,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeOf.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/CommitWriter.h"
 #include "engine/storage/DataFolder.h"
@@ -285,6 +286,28 @@ TEST_F(Storage, AFrameMakesOneCommitOfBothFilesWithWhatItsLastStepsSet) {
     Prefs::Save();
     Step(3);
     EXPECT_EQ(files.CommitsHanded(), 1u);
+}
+
+Routine LoseFocusBetweenTwoSaves() {
+    co_await NextFrame();
+    Prefs::SetInt("commit", 1);
+    Prefs::Save();
+    Application::SetFocus(false);
+    Prefs::SetInt("commit", 2);
+    Prefs::Save();
+}
+
+TEST_F(Storage, AFrameThatLosesFocusLeavesWhatItSavesLaterToTheNext) {
+    Start();
+    LoseFocusBetweenTwoSaves();
+    Step();
+    StoredFiles& files = StoredFiles::Get();
+    EXPECT_EQ(files.CommitsHanded(), 1u);
+    EXPECT_EQ(NumberIn("prefs.json"), 1);
+    Step();
+    files.WaitForDisk();
+    EXPECT_EQ(files.CommitsHanded(), 2u);
+    EXPECT_EQ(NumberIn("prefs.json"), 2);
 }
 
 TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBefore) {
