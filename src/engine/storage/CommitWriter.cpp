@@ -78,8 +78,7 @@ void CommitWriter::Write(Commit commit) {
     const CommitReport report{
         .setAside =
             [&](const std::filesystem::path& file, const std::filesystem::path& corrupt) {
-                errors.push_back(fmt::format("{} can't be read, and was set aside as {}", file.string(),
-                                             corrupt.filename().string()));
+                errors.push_back(FileSet::SetAsideMessage(file, "can't be read", corrupt));
             },
         .recorded =
             [&] {

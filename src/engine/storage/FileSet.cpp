@@ -65,15 +65,6 @@ std::string TextOf(const Json& json) {
     return json.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + "\n";
 }
 
-/// Null for a record that a kill cut short.
-Json ReadRecord(const fs::path& path) {
-    try {
-        return ParseJson(FileSet::ReadText(path));
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 FileSet::FileSet(fs::path folder, std::vector<std::string> names)
@@ -100,6 +91,19 @@ std::string FileSet::ReadText(const fs::path& path) {
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();
     return text.str();
+}
+
+std::optional<Json> FileSet::ReadObject(const fs::path& path) {
+    try {
+        Json json = ParseJson(ReadText(path));
+        return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string FileSet::SetAsideMessage(const fs::path& path, const std::string& why, const fs::path& corrupt) {
+    return fmt::format("{} {}, and was set aside as {}", path.string(), why, corrupt.filename().string());
 }
 
 fs::path FileSet::SetAside(const fs::path& path) {
@@ -230,7 +234,8 @@ void FileSet::FinishCutCommit() const {
         return;
     }
 
-    const Json record = ReadRecord(RecordPath());
+    // Null for a record that a kill cut short.
+    const Json record = ReadObject(RecordPath()).value_or(nullptr);
     const bool isWhole =
         record.is_object() && record.value("files", Json()).is_object() && record.value("backsUp", Json()).is_boolean();
     std::vector<int> pending;

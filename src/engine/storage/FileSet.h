@@ -60,6 +60,11 @@ public:
     static bool Exists(const std::filesystem::path& path);
     /// Empty for a file that can't be read.
     static std::string ReadText(const std::filesystem::path& path);
+    /// Nothing for a file that can't be read or doesn't hold an object.
+    static std::optional<Json> ReadObject(const std::filesystem::path& path);
+    /// What the log says of a file that was set aside: `why` follows its name, as in "can't be read".
+    static std::string SetAsideMessage(const std::filesystem::path& path, const std::string& why,
+                                       const std::filesystem::path& corrupt);
 
 private:
     /// Before each step that changes the disk.

@@ -4,7 +4,6 @@
 
 #include "engine/platform/Error.h"
 #include "engine/platform/Log.h"
-#include "engine/reflect/ParseJson.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/CommitWriter.h"
 #include "engine/storage/DataFolder.h"
@@ -27,20 +26,10 @@ struct Found {
     bool IsWhole() const { return json && flaw.empty(); }
 };
 
-std::optional<Json> ReadObject(const fs::path& path) {
-    try {
-        Json json = ParseJson(FileSet::ReadText(path));
-        return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 /// `why` follows the file's name, as in "can't be read".
 bool SetAside(const fs::path& path, const std::string& why) {
     try {
-        const fs::path corrupt = FileSet::SetAside(path);
-        Log::Error("{} {}, and was set aside as {}", path.string(), why, corrupt.filename().string());
+        Log::Error("{}", FileSet::SetAsideMessage(path, why, FileSet::SetAside(path)));
         return true;
     } catch (const fs::filesystem_error& error) {
         Log::Error("{} {}, nor set aside: {}", path.string(), why, error.code().message());
@@ -51,7 +40,7 @@ bool SetAside(const fs::path& path, const std::string& why) {
 /// One that can't be read is set aside; `isBlocked` tells when that fails, so that the file is never written over.
 Found Read(const fs::path& path, const StoredFiles::Check& check, bool* isBlocked = nullptr) {
     if (!FileSet::Exists(path)) return {};
-    Found found{ReadObject(path)};
+    Found found{FileSet::ReadObject(path)};
     if (!found.json) {
         if (!SetAside(path, "can't be read") && isBlocked) *isBlocked = true;
     } else if (check) {
