@@ -86,6 +86,11 @@ protected:
     ~Storage() override { Stop(); }
 
     void Start() { Restart({.dataDir = dir.Path()}); }
+    /// A frame, and then the wait until its commit, if it made one, is on disk.
+    void StepToDisk() {
+        Step();
+        StoredFiles::Get().WaitForDisk();
+    }
     FileSet Files() const { return FileSet(dir.Path(), {"save.json", "prefs.json"}); }
     /// Lands commit `number` as an earlier run would have.
     void Land(int number, std::size_t filler = 0) const {
@@ -338,14 +343,12 @@ TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBefore) {
         // What was played on is the backup, which stays until the game's own commit replaces what it gave way to.
         Prefs::SetInt("commit", 3);
         Prefs::Save();
-        Step();
-        StoredFiles::Get().WaitForDisk();
+        StepToDisk();
         EXPECT_EQ(NumberIn("save.json.bak"), 1);
         EXPECT_EQ(NumberIn("prefs.json.bak"), 1);
         Prefs::SetInt("commit", 4);
         Prefs::Save();
-        Step();
-        StoredFiles::Get().WaitForDisk();
+        StepToDisk();
         EXPECT_EQ(NumberIn("save.json.bak"), 1);
         EXPECT_EQ(NumberIn("prefs.json.bak"), 3);
     }
@@ -372,15 +375,13 @@ TEST_F(Storage, AFailedCommitIsLoggedLeavesTheOldFilesAndIsTriedAgain) {
     Prefs::Save();
     {
         const FullDisk full;
-        Step();
-        StoredFiles::Get().WaitForDisk();
+        StepToDisk();
     }
     // Permissions don't stop root, but a folder in the way refuses a new file as a read-only disk would.
     std::filesystem::create_directory(dir.Path() / "prefs.json.tmp");
     dir.Write("prefs.json.tmp/in the way", "");
     Prefs::Save();
-    Step();
-    StoredFiles::Get().WaitForDisk();
+    StepToDisk();
 
     EXPECT_THAT(heard.TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("Could not write"))));
     for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 2) << file;
@@ -391,8 +392,7 @@ TEST_F(Storage, AFailedCommitIsLoggedLeavesTheOldFilesAndIsTriedAgain) {
     // Nothing has changed since, but the next save writes what failed.
     std::filesystem::remove_all(dir.Path() / "prefs.json.tmp");
     Prefs::Save();
-    Step();
-    StoredFiles::Get().WaitForDisk();
+    StepToDisk();
     EXPECT_EQ(NumberIn("prefs.json"), 3);
     EXPECT_EQ(NumberIn("prefs.json.bak"), 2);
     EXPECT_EQ(NumberIn("save.json.bak"), 2);
@@ -466,8 +466,7 @@ TEST_F(Storage, APreferenceOfNoKnownTypeIsDroppedAndTheRestKept) {
     EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("bad")));
     EXPECT_EQ(dir.Read("prefs.json.corrupt"), text);
     Prefs::Save();
-    Step();
-    StoredFiles::Get().WaitForDisk();
+    StepToDisk();
     EXPECT_FALSE(dir.Has("prefs.json.bak"));
 }
 
@@ -489,8 +488,7 @@ TEST_F(Storage, APreferenceOfNoKnownTypeGivesWayToAWholeBackup) {
     for (const int value : {3, 4}) {
         Prefs::SetInt("good", value);
         Prefs::Save();
-        Step();
-        StoredFiles::Get().WaitForDisk();
+        StepToDisk();
     }
     EXPECT_EQ(OnDisk("prefs.json.bak")["good"], 3);
 }
@@ -525,8 +523,7 @@ TEST_F(Storage, ASaveThatFailsItsCheckGivesWayToABackupThatPasses) {
         int next = 3;
         SaveFile::Save("commit", ValueOf(next));
         SaveFile::Flush();
-        Step();
-        StoredFiles::Get().WaitForDisk();
+        StepToDisk();
         EXPECT_EQ(dir.Has("save.json.bak"), c.backup && c.setAside.front() == "save.json.corrupt");
         if (dir.Has("save.json.bak")) {
             EXPECT_EQ(OnDisk("save.json.bak"), c.read);
@@ -534,8 +531,7 @@ TEST_F(Storage, ASaveThatFailsItsCheckGivesWayToABackupThatPasses) {
         next = 4;
         SaveFile::Save("commit", ValueOf(next));
         SaveFile::Flush();
-        Step();
-        StoredFiles::Get().WaitForDisk();
+        StepToDisk();
         EXPECT_EQ(NumberIn("save.json.bak"), 3);
     }
 }
