@@ -179,20 +179,18 @@ void FileSet::RenameInPlace(const std::vector<int>& files) const {
 void FileSet::Write(const Commit& commit, const CommitReport& report) const {
     FinishCutCommit();
     std::vector<int> files;
-    // The backups are one pair only when every file in place is replaced.
+    // The backups are one pair only when every file is in place and replaced.
     bool backsUp = commit.backsUp;
     for (int file = 0; file < Count(); ++file) {
-        if (!commit.contents.at(static_cast<std::size_t>(file))) {
-            if (Exists(PathOf(file))) backsUp = false;
-            continue;
-        }
-        files.push_back(file);
         const auto index = static_cast<std::size_t>(file);
-        if (index < commit.setsAside.size() && commit.setsAside[index] && Exists(PathOf(file))) {
+        const bool isReplaced = commit.contents.at(index).has_value();
+        if (isReplaced) files.push_back(file);
+        if (isReplaced && index < commit.setsAside.size() && commit.setsAside[index] && Exists(PathOf(file))) {
             Step();
             const fs::path corrupt = SetAside(PathOf(file));
             if (report.setAside) report.setAside(PathOf(file), corrupt);
         }
+        if (isReplaced != Exists(PathOf(file))) backsUp = false;
     }
     if (files.empty()) return;
 
@@ -202,7 +200,6 @@ void FileSet::Write(const Commit& commit, const CommitReport& report) const {
             const std::string text = TextOf(*commit.contents[static_cast<std::size_t>(file)]);
             WriteSynced(TemporaryOf(file), text);
             record["files"][Name(file)] = Fingerprint(text);
-            if (!Exists(PathOf(file))) record["backsUp"] = false;
         }
         WriteSynced(RecordPath(), record.dump());
         SyncFolder();
