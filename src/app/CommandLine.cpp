@@ -6,6 +6,7 @@
 #include "engine/platform/IsoTime.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/StoredFiles.h"
 
 namespace app {
 namespace {
@@ -43,13 +44,16 @@ void AddPlaytestOptions(CLI::App& parser, CommandLine& line) {
     parser.add_option("--scene", game.scene, "The scene to open after boot");
 }
 
-/// A game that can't save would play on and lose it all, so it is refused before a window opens. Without `--data-dir`
-/// the playtest keeps everything in memory.
+/// A game that can't save would play on and lose it all, and one that can't read its saves would play a first run over
+/// them, so both are refused before a window opens, with nothing in the folder changed. Without `--data-dir` the
+/// playtest keeps everything in memory.
 void PrepareDataFolder(GameOptions& game, Program program) {
     std::string& folder = game.engine.dataDir;
     try {
         if (folder.empty() && program == Program::Game) folder = Paths::UserData();
-        if (!folder.empty()) DataFolder::Prepare(folder);
+        if (folder.empty()) return;
+        StoredFiles::CheckReadable(folder);
+        DataFolder::Prepare(folder);
     } catch (const Error& error) {
         throw CLI::ValidationError(error.what());
     }

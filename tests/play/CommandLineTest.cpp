@@ -1,8 +1,16 @@
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
+#include <sstream>
 
 #include "app/CommandLine.h"
 #include "engine/platform/Error.h"
@@ -123,6 +131,76 @@ TEST_F(CommandLine, RefusesAReadOnlyFolderAndAnUnwritableHome) {
         EXPECT_THAT(parsed.printed, AllOf(HasSubstr(folder.string()), HasSubstr("Permission denied")));
     }
     chmod(home.c_str(), 0755);
+}
+
+/// Runs `work` in a child process as a user with no rights of its own, as another account would; with no root to
+/// give that up, as the user who runs the test. Returns what `work` returned.
+std::string AsAnotherUser(const std::function<std::string()>& work) {
+    int channel[2];
+    if (pipe(channel) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const passwd* nobody = getpwnam("nobody");
+        const uid_t user = nobody ? nobody->pw_uid : 65534;
+        const gid_t group = nobody ? nobody->pw_gid : 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(user) != 0)) _exit(1);
+        const std::string result = work();
+        const bool isSent = write(channel[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        _exit(isSent ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t read; (read = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(read));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "the child failed";
+}
+
+/// Every file and folder under `folder`, with what each file holds and its mode.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string& held = found[fs::relative(entry.path(), folder).string()];
+        held = std::to_string(static_cast<int>(entry.status().permissions()));
+        if (entry.is_regular_file()) held += (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+    }
+    return found;
+}
+
+TEST_F(CommandLine, RefusesSavesThatTheUserMayNotReadAndChangesNothing) {
+    const int folderRefusal = *Parse({"--data-dir", file.string()}).line.exitCode;
+    const fs::path saves = data.Path() / "saves";
+    for (const std::string name : {"save.json", "prefs.json", "save.json.bak", "prefs.json.bak"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(saves);
+        fs::create_directory(saves);
+        for (const char* each : {"save.json", "prefs.json", "save.json.bak", "prefs.json.bak"})
+            std::ofstream(saves / each) << R"({"ObservableMoney": {"Coin": 60000}})";
+        if (IsRoot()) {
+            // Another account's copy: everything is the player's but the one file, which only its owner may read.
+            for (const fs::path& path : {data.Path(), saves})
+                if (chmod(path.c_str(), 0755) != 0) FAIL() << path;
+            for (const auto& entry : fs::directory_iterator(saves))
+                if (entry.path().filename() != name) fs::permissions(entry.path(), fs::perms::all);
+            if (chmod((saves / name).c_str(), 0600) != 0 || chmod(saves.c_str(), 0777) != 0) FAIL() << saves;
+        } else {
+            fs::permissions(saves / name, fs::perms::none);
+        }
+        const auto before = Snapshot(saves);
+
+        const std::string result = AsAnotherUser([&] {
+            const Parsed parsed = Parse({"--data-dir", saves.string()});
+            return std::to_string(parsed.line.exitCode.value_or(0)) + "\n" + parsed.printed;
+        });
+        EXPECT_EQ(result.substr(0, result.find('\n')), std::to_string(folderRefusal));
+        EXPECT_THAT(result, HasSubstr(fmt::format("The saves in {} can't be read: {}: Permission denied",
+                                                  saves.string(), name)));
+        EXPECT_EQ(Snapshot(saves), before);
+    }
 }
 
 TEST_F(CommandLine, RefusesAFolderThatNobodyCanWriteIn) {

@@ -1,6 +1,7 @@
 #include "engine/platform/WindowEvents.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include "engine/input/InputQueue.h"
 #include "engine/platform/Application.h"
@@ -22,9 +23,32 @@ bool IsPaste(const SDL_KeyboardEvent& key) {
     return key.type == SDL_KEYDOWN && key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL);
 }
 
+volatile sig_atomic_t hasHungUp = 0;
+
+extern "C" void OnHangUp(int /*signal*/) {
+    hasHungUp = 1;
+}
+
 }  // namespace
 
+WindowEvents::WindowEvents(Display& display) : _display(display) {
+    // SDL turns SIGINT and SIGTERM into quit requests, but leaves SIGHUP to end the program without a save.
+    struct sigaction current {};
+    sigaction(SIGHUP, nullptr, &current);
+    if (current.sa_handler != SIG_DFL) return;  // nohup, or a handler of the program's own
+    struct sigaction action {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 void WindowEvents::Pump() {
+    if (hasHungUp) {
+        hasHungUp = 0;
+        Application::Quit();
+    }
+
     // Shows and hides a phone's keyboard.
     const bool wantsText = static_cast<bool>(InputQueue::Current().TextFocus());
     if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();

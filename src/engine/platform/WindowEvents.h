@@ -10,10 +10,12 @@ namespace engine {
 class Display;
 
 /// Hands a window's events to the running `Engine`: touches (the mouse is a finger), keys, text, focus and quit
-/// requests, SIGINT and SIGTERM among them.
+/// requests, SIGINT, SIGTERM and SIGHUP among them.
 class WindowEvents {
 public:
-    explicit WindowEvents(Display& display) : _display(display) {}
+    /// From here on a hang-up (a closed terminal, a logout) is a quit request, unless the program was started to
+    /// ignore it.
+    explicit WindowEvents(Display& display);
 
     /// Once per frame, before `Engine::Step`.
     void Pump();

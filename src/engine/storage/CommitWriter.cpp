@@ -78,7 +78,7 @@ void CommitWriter::Write(Commit commit) {
     const CommitReport report{
         .setAside =
             [&](const std::filesystem::path& file, const std::filesystem::path& corrupt) {
-                errors.push_back(FileSet::SetAsideMessage(file, "can't be read", corrupt));
+                errors.push_back(FileSet::SetAsideMessage(file, FileSet::kNotAnObject, corrupt));
             },
         .recorded =
             [&] {

@@ -6,9 +6,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/reflect/ParseJson.h"
@@ -37,6 +35,17 @@ public:
     }
 
     void Sync() const { Check(fsync(_descriptor)); }
+
+    std::string ReadAll() const {
+        std::string text;
+        char buffer[1 << 14];
+        while (true) {
+            const ssize_t read = ::read(_descriptor, buffer, sizeof buffer);
+            if (read < 0 && errno == EINTR) continue;
+            if (Check(read) == 0) return text;
+            text.append(buffer, static_cast<std::size_t>(read));
+        }
+    }
 
 private:
     template <class Result>
@@ -88,14 +97,17 @@ bool FileSet::Exists(const fs::path& path) {
 }
 
 std::string FileSet::ReadText(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
+    try {
+        return Descriptor(path, O_RDONLY).ReadAll();
+    } catch (const std::system_error& error) {
+        throw fs::filesystem_error("read", path, error.code());
+    }
 }
 
 std::optional<Json> FileSet::ReadObject(const fs::path& path) {
+    const std::string text = ReadText(path);
     try {
-        Json json = ParseJson(ReadText(path));
+        Json json = ParseJson(text);
         return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -217,6 +229,24 @@ void FileSet::Write(const Commit& commit, const CommitReport& report) const {
     SyncFolder();
     // Should this not reach the disk, the next commit or start finds no new file that the record names.
     Remove(RecordPath());
+}
+
+void FileSet::CheckReadable() const {
+    const auto check = [](const fs::path& path) {
+        // Only a file that is not there is missing: a folder that can't be searched hides what it holds.
+        std::error_code error;
+        if (fs::status(path, error).type() == fs::file_type::not_found) return;
+        if (error) throw fs::filesystem_error("read", path, error);
+        ReadText(path);
+    };
+    for (int file = 0; file < Count(); ++file) {
+        check(PathOf(file));
+        check(BackupOf(file));
+    }
+    // New files are read only when a record names them.
+    if (!Exists(RecordPath())) return;
+    check(RecordPath());
+    for (int file = 0; file < Count(); ++file) check(TemporaryOf(file));
 }
 
 void FileSet::FinishCutCommit() const {

@@ -46,6 +46,9 @@ public:
     void Write(const Commit& commit, const CommitReport& report = {}) const;
     /// Completes or drops a commit that was cut, if there is one. Throws a `std::system_error` when it fails.
     void FinishCutCommit() const;
+    /// Throws a `std::filesystem::filesystem_error` for the first file that is there but that the system refuses to
+    /// read: a file, a backup, or what a cut commit left.
+    void CheckReadable() const;
 
     const std::filesystem::path& Folder() const { return _folder; }
     int Count() const { return static_cast<int>(_names.size()); }
@@ -58,11 +61,13 @@ public:
     /// Renames the file to its free corrupt name, and returns that. Throws a `std::filesystem::filesystem_error`.
     static std::filesystem::path SetAside(const std::filesystem::path& path);
     static bool Exists(const std::filesystem::path& path);
-    /// Empty for a file that can't be read.
+    /// Throws a `std::filesystem::filesystem_error` when the system refuses to open or read the file.
     static std::string ReadText(const std::filesystem::path& path);
-    /// Nothing for a file that can't be read or doesn't hold an object.
+    /// Nothing for a file that doesn't hold a JSON object. Throws as `ReadText` does.
     static std::optional<Json> ReadObject(const std::filesystem::path& path);
-    /// What the log says of a file that was set aside: `why` follows its name, as in "can't be read".
+    /// Why a file that holds no JSON object is set aside, as the log words it.
+    static constexpr const char* kNotAnObject = "holds no whole JSON object";
+    /// What the log says of a file that was set aside: `why` follows its name, as `kNotAnObject` does.
     static std::string SetAsideMessage(const std::filesystem::path& path, const std::string& why,
                                        const std::filesystem::path& corrupt);
 

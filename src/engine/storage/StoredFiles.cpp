@@ -26,7 +26,13 @@ struct Found {
     bool IsWhole() const { return json && flaw.empty(); }
 };
 
-/// `why` follows the file's name, as in "can't be read".
+/// A file that the system refuses to read is no damaged one: a first run in its place would be written over it.
+[[noreturn]] void RefuseToRead(const fs::path& folder, const fs::filesystem_error& error) {
+    throw Error("The saves in {} can't be read: {}: {}", folder.string(), error.path1().filename().string(),
+                error.code().message());
+}
+
+/// `why` follows the file's name, as `FileSet::kNotAnObject` does.
 bool SetAside(const fs::path& path, const std::string& why) {
     try {
         Log::Error("{}", FileSet::SetAsideMessage(path, why, FileSet::SetAside(path)));
@@ -37,12 +43,13 @@ bool SetAside(const fs::path& path, const std::string& why) {
     }
 }
 
-/// One that can't be read is set aside; `isBlocked` tells when that fails, so that the file is never written over.
+/// One that doesn't hold a JSON object is set aside; `isBlocked` tells when that fails, so that the file is never
+/// written over. Throws a `std::filesystem::filesystem_error` when the system refuses to read it.
 Found Read(const fs::path& path, const StoredFiles::Check& check, bool* isBlocked = nullptr) {
     if (!FileSet::Exists(path)) return {};
     Found found{FileSet::ReadObject(path)};
     if (!found.json) {
-        if (!SetAside(path, "can't be read") && isBlocked) *isBlocked = true;
+        if (!SetAside(path, FileSet::kNotAnObject) && isBlocked) *isBlocked = true;
     } else if (check) {
         found.flaw = check(*found.json);
     }
@@ -82,6 +89,7 @@ StoredFiles::StoredFiles() : System(Phase::Storage), _files(DataFolder::Folder()
         _entries.push_back({.path = _files.PathOf(file), .backup = _files.BackupOf(file)});
     At(File::Prefs).check = &Prefs::FirstStrangeValue;
     if (_files.Folder().empty()) return;
+    CheckReadable(_files.Folder());
     // Playing on would read one file from each of two commits, and the next commit would keep them so.
     try {
         _files.FinishCutCommit();
@@ -94,6 +102,14 @@ StoredFiles::StoredFiles() : System(Phase::Storage), _files(DataFolder::Folder()
 
 StoredFiles::~StoredFiles() {
     WaitForDisk();
+}
+
+void StoredFiles::CheckReadable(const fs::path& folder) {
+    try {
+        FileSet(folder, kNames).CheckReadable();
+    } catch (const fs::filesystem_error& error) {
+        RefuseToRead(folder, error);
+    }
 }
 
 StoredFiles& StoredFiles::Get() {
@@ -118,7 +134,16 @@ std::optional<Json> StoredFiles::Open(File file, const Check& check) {
 void StoredFiles::ReadAll() {
     _isRead = true;
     if (_files.Folder().empty()) return;
+    try {
+        // All of them first, so that a refusal finds every file as it was.
+        _files.CheckReadable();
+        ReadFiles();
+    } catch (const fs::filesystem_error& error) {
+        RefuseToRead(_files.Folder(), error);
+    }
+}
 
+void StoredFiles::ReadFiles() {
     std::vector<Found> current;
     for (Entry& entry : _entries) current.push_back(Read(entry.path, entry.check, &entry.isBlocked));
     if (std::ranges::all_of(current, &Found::IsWhole)) {

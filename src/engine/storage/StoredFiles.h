@@ -39,12 +39,17 @@ public:
 
     static StoredFiles& Get();
 
+    /// Throws an `Error` that names the first file of the saves in `folder` that is there but that the system refuses
+    /// to read (no permission, an I/O error), since the game would take it for a damaged one and play a first run in
+    /// its place. Changes nothing.
+    static void CheckReadable(const std::filesystem::path& folder);
+
     /// What the file held at the start: the file, or else its backup, or else nothing. The first call reads both
-    /// files, and when either is not whole (missing, unreadable or failing its check) and its backup is, both take
-    /// their backups where those are whole, so that the two come from one commit. One that can't be read is renamed
-    /// to `*.corrupt`, and so is one that fails its check when its backup passes. `check` comes on top of the
+    /// files, and when either is not whole (missing, damaged or failing its check) and its backup is, both take
+    /// their backups where those are whole, so that the two come from one commit. One that holds no JSON object is
+    /// renamed to `*.corrupt`, and so is one that fails its check when its backup passes. `check` comes on top of the
     /// preferences' own. One that comes after the first call changes nothing that was read, but a file in place that
-    /// fails it never becomes the backup.
+    /// fails it never becomes the backup. Throws as `CheckReadable` does, and changes nothing then.
     std::optional<Json> Open(File file, const Check& check = {});
     /// Copies what `Open` read to `*.corrupt`, for when some of it proves unusable. Only a call before the first
     /// commit does anything. A file that is copied does not become the backup.
@@ -75,6 +80,7 @@ private:
 
     Entry& At(File file);
     void ReadAll();
+    void ReadFiles();
     void WeighLate(const Entry& entry, const Check& check);
     void Hand();
     void LogWhatWentWrong();

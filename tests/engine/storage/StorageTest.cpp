@@ -7,8 +7,10 @@
 #include <condition_variable>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeOf.h"
@@ -150,25 +152,74 @@ TEST_F(Storage, ACommitCutAtAnyStepLeavesBothFilesAndBothBackupsFromOneCommit) {
 }
 
 TEST_F(Storage, AStartThatCantCompleteACutCommitStopsThere) {
-    Stop();
-    Land(1);
-    FileSet files = Files();
-    bool isRecorded = false;
-    files.beforeEachStep = [&] {
-        if (isRecorded) throw std::runtime_error("cut");
+    const struct {
+        std::string name;
+        std::function<void()> obstruct;
+        std::string refusal;
+    } cases[] = {
+        {"a file gone that the commit backs up", [this] { std::filesystem::remove(dir.Path() / "save.json"); },
+         "can't be brought back whole: save.json: No such file or directory"},
+        {"a folder in the way of the rename",
+         [this] {
+             std::filesystem::remove(dir.Path() / "save.json");
+             dir.Write("save.json/in the way", "");
+         },
+         "can't be read: save.json: Is a directory"},
     };
-    EXPECT_ANY_THROW(files.Write({.contents = {Numbered(2), Numbered(2)}}, {.recorded = [&] { isRecorded = true; }}));
-    ASSERT_TRUE(dir.Has("commit.json"));
-    // Something in the way of the rename.
-    std::filesystem::remove(dir.Path() / "save.json");
-    dir.Write("save.json/in the way", "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stop();
+        Empty();
+        Land(1);
+        FileSet files = Files();
+        bool isRecorded = false;
+        files.beforeEachStep = [&] {
+            if (isRecorded) throw std::runtime_error("cut");
+        };
+        EXPECT_ANY_THROW(
+            files.Write({.contents = {Numbered(2), Numbered(2)}}, {.recorded = [&] { isRecorded = true; }}));
+        ASSERT_TRUE(dir.Has("commit.json"));
+        c.obstruct();
 
-    Start();
-    EXPECT_THAT([] { StoredFiles::Get(); }, ThrowsMessage<Error>(HasSubstr("can't be brought back whole")));
-    EXPECT_EQ(NumberIn("prefs.json"), 1);
+        Start();
+        EXPECT_THAT([] { StoredFiles::Get(); }, ThrowsMessage<Error>(HasSubstr(c.refusal)));
+        EXPECT_EQ(NumberIn("prefs.json"), 1);
+        EXPECT_TRUE(dir.Has("commit.json"));
+    }
 }
 
-TEST_F(Storage, AFileThatCantBeReadIsSetAsideBeforeItIsReplaced) {
+/// Every file and folder under `folder`, with what each file holds.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string& held = found[std::filesystem::relative(entry.path(), folder).string()];
+        if (entry.is_regular_file()) held = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+    }
+    return found;
+}
+
+TEST_F(Storage, AFileThatTheSystemWontReadStopsTheStartAndNothingIsChanged) {
+    // Reading a folder fails as a disk's error would, whoever runs the test: an error, not damage.
+    for (const std::string name : {"save.json", "prefs.json", "save.json.bak", "prefs.json.bak"}) {
+        SCOPED_TRACE(name);
+        Stop();
+        Empty();
+        Land(1);
+        Land(2);
+        dir.Write("save.json.tmp", "left by a commit cut before its record");
+        std::filesystem::remove(dir.Path() / name);
+        dir.Write(name + "/what it holds", "");
+        const auto before = Snapshot(dir.Path());
+
+        Start();
+        EXPECT_THAT([] { StoredFiles::Get(); },
+                    ThrowsMessage<Error>(
+                        fmt::format("The saves in {} can't be read: {}: Is a directory", dir.Path().string(), name)));
+        EXPECT_EQ(Snapshot(dir.Path()), before);
+    }
+}
+
+TEST_F(Storage, ADamagedFileIsSetAsideBeforeItIsReplaced) {
     dir.Write("save.json", "garbage");
     dir.Write("prefs.json", Numbered(1).dump());
     std::vector<std::string> setAside;
@@ -354,7 +405,7 @@ TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBefore) {
     }
 }
 
-TEST_F(Storage, WithBothCopiesOfAFileUnreadableBothAreKept) {
+TEST_F(Storage, WithBothCopiesOfAFileDamagedBothAreKept) {
     Stop();
     dir.Write("save.json", "one");
     dir.Write("save.json.bak", "two");

@@ -1,0 +1,33 @@
+#include "engine/platform/WindowEvents.h"
+
+#include <signal.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using WindowSignals = EngineTest;
+
+TEST_F(WindowSignals, AHangUpIsAQuitUnlessTheProgramWasToldToIgnoreIt) {
+    Display display({.width = 90, .height = 160, .offscreen = true});
+
+    // As under nohup.
+    signal(SIGHUP, SIG_IGN);
+    WindowEvents ignoring(display);
+    raise(SIGHUP);
+    ignoring.Pump();
+    EXPECT_FALSE(Application::IsQuitting());
+
+    signal(SIGHUP, SIG_DFL);
+    WindowEvents events(display);
+    raise(SIGHUP);
+    EXPECT_FALSE(Application::IsQuitting());
+    events.Pump();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+}  // namespace
+}  // namespace engine
