@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Prefs.h"
+#include "engine/storage/StoredFiles.h"
 #include "sdk/QVKAnalytics.h"
 #include "sdk/QVKCore.h"
 #include "sdk/QVKGameProgression.h"
@@ -8,12 +10,14 @@
 #include "sdk/local/AnalyticsFile.h"
 #include "sdk/local/LocalServiceOptions.h"
 #include "support/EngineTest.h"
+#include "support/OtherCopy.h"
 #include "support/TempDir.h"
 
 namespace sdk {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -113,8 +117,36 @@ TEST_F(LocalServiceTest, WritesEventsWithTheMissionUnderWay) {
     EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("ad_impression")));
 }
 
+TEST_F(LocalServiceTest, WritesEventsWhereTheSavesGoAndNowhereThatAnotherCopyHolds) {
+    folder.Write("remote/remote.json", "{}");
+    Start();
+    const std::filesystem::path data = folder.Path() / "data";
+    QVKAnalytics::LogEvent("before", {});
+    std::filesystem::remove_all(data);
+    // The commit at the end of the frame, on the writer's thread, and the event, on the game's, find the folder gone.
+    engine::Prefs::SetInt("saved", 1);
+    engine::Prefs::Save();
+    Step();
+    QVKAnalytics::LogEvent("after", {});
+    engine::StoredFiles::Get().WaitForDisk();
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(AllOf(HasSubstr(data.string()), HasSubstr("made again"))));
+    EXPECT_EQ(Json::parse(folder.Read("data/prefs.json")), Json({{"saved", 1}}));
+    const std::vector<Json> lines = Lines(folder.Read("data/analytics.jsonl"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["name"], "after");
+
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directory(data);
+    const OtherCopy other(data);
+    ASSERT_TRUE(other.HasClaimed());
+    QVKAnalytics::LogEvent("theirs", {});
+    QVKAnalytics::LogEvent("theirs", {});
+    EXPECT_FALSE(folder.Has("data/analytics.jsonl"));
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("another copy")));
+}
+
 TEST_F(LocalServiceTest, RotatesAFullAnalyticsFile) {
-    AnalyticsFile file(folder.Path(), 1000);
+    AnalyticsFile file(std::make_shared<engine::FolderClaim>(folder.Path()), 1000);
     AnalyticsEvent event;
     for (int i = 0; i < 100; ++i) {
         event.name = std::to_string(i);

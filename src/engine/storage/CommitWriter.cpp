@@ -8,8 +8,11 @@
 
 namespace engine {
 
-CommitWriter::CommitWriter(FileSet files)
-    : _files(std::move(files)), _owned(static_cast<std::size_t>(_files.Count())), _thread([this] { Loop(); }) {}
+CommitWriter::CommitWriter(FileSet files, std::shared_ptr<FolderClaim> claim)
+    : _files(std::move(files)),
+      _claim(std::move(claim)),
+      _owned(static_cast<std::size_t>(_files.Count())),
+      _thread([this] { Loop(); }) {}
 
 CommitWriter::~CommitWriter() {
     {
@@ -42,6 +45,11 @@ std::vector<std::string> CommitWriter::TakeErrors() {
     return std::exchange(_errors, {});
 }
 
+std::vector<std::string> CommitWriter::TakeWarnings() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_warnings, {});
+}
+
 bool CommitWriter::HasFailed() {
     const std::lock_guard lock(_mutex);
     return _hasFailed;
@@ -63,9 +71,51 @@ void CommitWriter::Loop() {
     }
 }
 
+bool CommitWriter::HoldFolder(Commit& commit, std::vector<std::string>& errors, std::vector<std::string>& warnings) {
+    if (!_claim) return true;
+    FolderClaim::Standing standing = _claim->Hold();
+    if (!standing.isHeld) {
+        errors.push_back(fmt::format("Could not write {}: {}", _files.Folder().string(), standing.news));
+        return false;
+    }
+    if (!standing.news.empty()) warnings.push_back(std::move(standing.news));
+    if (standing.folder != _folder) {
+        _folder = standing.folder;
+        _owned.assign(_owned.size(), false);
+    }
+    if (_folder == 0) return true;
+
+    // The start read nothing of a folder that came later: a damaged file in place there is set aside before it is
+    // replaced, which also keeps it from becoming a backup, and one that the system won't let the game read is not
+    // written over at all, at this commit or any other, until it can be read.
+    commit.backsUp = true;
+    commit.setsAside.assign(_owned.size(), false);
+    for (int file = 0; file < _files.Count(); ++file) {
+        const auto index = static_cast<std::size_t>(file);
+        if (_owned[index] || !FileSet::Exists(_files.PathOf(file))) continue;
+        try {
+            commit.setsAside[index] = !FileSet::ReadObject(_files.PathOf(file));
+        } catch (const std::filesystem::filesystem_error& error) {
+            errors.push_back(fmt::format("Could not write {}: it can't be read: {}", _files.PathOf(file).string(),
+                                         error.code().message()));
+            return false;
+        }
+    }
+    return true;
+}
+
 void CommitWriter::Write(Commit commit) {
     std::vector<std::string> errors;
-    bool hasFailed = false;
+    std::vector<std::string> warnings;
+    const bool hasLanded = HoldFolder(commit, errors, warnings) && Land(commit, errors);
+
+    const std::lock_guard lock(_mutex);
+    _hasFailed = !hasLanded;
+    _errors.insert(_errors.end(), errors.begin(), errors.end());
+    _warnings.insert(_warnings.end(), warnings.begin(), warnings.end());
+}
+
+bool CommitWriter::Land(Commit& commit, std::vector<std::string>& errors) {
     // A file that a commit of this run has replaced is the game's own: whole, and never to be set aside.
     commit.setsAside.resize(_owned.size());
     for (std::size_t file = 0; file < _owned.size(); ++file)
@@ -88,18 +138,14 @@ void CommitWriter::Write(Commit commit) {
     };
     try {
         _files.Write(commit, report);
+        return true;
     } catch (const std::filesystem::filesystem_error& error) {
-        hasFailed = true;
         const std::filesystem::path& where = error.path1().empty() ? _files.Folder() : error.path1();
         errors.push_back(fmt::format("Could not write {}: {}", where.string(), error.code().message()));
     } catch (const std::exception& error) {
-        hasFailed = true;
         errors.push_back(fmt::format("Could not write {}: {}", _files.Folder().string(), error.what()));
     }
-
-    const std::lock_guard lock(_mutex);
-    _hasFailed = hasFailed;
-    _errors.insert(_errors.end(), errors.begin(), errors.end());
+    return false;
 }
 
 }  // namespace engine

@@ -1,15 +1,12 @@
 #include "engine/storage/DataFolder.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "engine/platform/Application.h"
 #include "engine/platform/Error.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -20,6 +17,10 @@ void DataFolder::Open() {
 
 const std::filesystem::path& DataFolder::Folder() {
     return Engine::Current().Get<DataFolder>()._path;
+}
+
+std::shared_ptr<FolderClaim> DataFolder::Claim() {
+    return Engine::Current().Get<DataFolder>()._claim;
 }
 
 void DataFolder::Prepare(const std::filesystem::path& folder) {
@@ -41,19 +42,7 @@ void DataFolder::Prepare(const std::filesystem::path& folder) {
 DataFolder::DataFolder() : _path(Engine::Current().Options().dataDir) {
     if (_path.empty()) return;
     Prepare(_path);
-
-    // Locking the folder itself works on a read-only disk, and leaves nothing behind after a crash.
-    _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_lock < 0) {
-        Log::Error("Could not open the data folder {}: {}", _path.string(), std::strerror(errno));
-    } else if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(_lock);
-        throw Error("Another copy of {} is already using {}", Application::kProductName, _path.string());
-    }
-}
-
-DataFolder::~DataFolder() {
-    if (_lock >= 0) close(_lock);
+    _claim = std::make_shared<FolderClaim>(_path);
 }
 
 }  // namespace engine

@@ -97,7 +97,7 @@ StoredFiles::StoredFiles() : System(Phase::Storage), _files(DataFolder::Folder()
         throw Error("The saves in {} can't be brought back whole: {}: {}", _files.Folder().string(),
                     error.path1().filename().string(), error.code().message());
     }
-    _writer = std::make_unique<CommitWriter>(_files);
+    _writer = std::make_unique<CommitWriter>(_files, DataFolder::Claim());
 }
 
 StoredFiles::~StoredFiles() {
@@ -252,6 +252,7 @@ void StoredFiles::Hand() {
 
 void StoredFiles::LogWhatWentWrong() {
     if (!_writer) return;
+    for (const std::string& warning : _writer->TakeWarnings()) Log::Warning("{}", warning);
     for (const std::string& error : _writer->TakeErrors()) Log::Error("{}", error);
 }
 

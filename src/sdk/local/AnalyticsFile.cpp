@@ -38,7 +38,7 @@ std::string Timestamp() {
 
 void AnalyticsFile::Append(const AnalyticsEvent& event) {
     const Json details = Details(event);
-    if (!_folder.empty()) {
+    if (_claim) {
         Json line{{"time", Timestamp()}, {"name", event.name}};
         line.update(details);
         WriteLine(OneLine(line) + '\n');
@@ -47,14 +47,19 @@ void AnalyticsFile::Append(const AnalyticsEvent& event) {
 }
 
 void AnalyticsFile::WriteLine(const std::string& line) {
-    const std::filesystem::path file = _folder / "analytics.jsonl";
+    const std::filesystem::path& folder = _claim->Folder();
+    const std::filesystem::path file = folder / "analytics.jsonl";
+    const engine::FolderClaim::Standing standing = _claim->Hold();
+    if (!standing.isHeld) {
+        if (!std::exchange(_hasWarned, true))
+            engine::Log::Warning("Could not write {}: {}", file.string(), standing.news);
+        return;
+    }
+    if (!standing.news.empty()) engine::Log::Warning("{}", standing.news);
+
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) {
-        std::filesystem::create_directories(_folder, error);
-    } else if (size + line.size() > _limit) {
-        std::filesystem::rename(file, _folder / "analytics.1.jsonl", error);
-    }
+    if (!error && size + line.size() > _limit) std::filesystem::rename(file, folder / "analytics.1.jsonl", error);
 
     std::ofstream out(file, std::ios::binary | std::ios::app);
     out << line << std::flush;

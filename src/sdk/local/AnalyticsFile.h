@@ -2,27 +2,30 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
+#include "engine/storage/FolderClaim.h"
 #include "sdk/PublisherService.h"
 
 namespace sdk {
 
-/// Writes one JSON line per event to `analytics.jsonl`, and tells the `Journal`. A full file becomes
-/// `analytics.1.jsonl`, in place of the one before.
+/// Writes one JSON line per event to `analytics.jsonl` in the data folder, and tells the `Journal`. A full file becomes
+/// `analytics.1.jsonl`, in place of the one before. Each line asks the folder's claim first, so that it goes where the
+/// saves go, and nowhere while another copy of the game holds the folder.
 class AnalyticsFile {
 public:
     static constexpr std::uintmax_t kDefaultLimit = 2 << 20;
 
-    /// An empty `folder` writes nothing.
-    explicit AnalyticsFile(std::filesystem::path folder, std::uintmax_t limitInBytes = kDefaultLimit)
-        : _folder(std::move(folder)), _limit(limitInBytes) {}
+    /// A null `claim` writes nothing.
+    explicit AnalyticsFile(std::shared_ptr<engine::FolderClaim> claim, std::uintmax_t limitInBytes = kDefaultLimit)
+        : _claim(std::move(claim)), _limit(limitInBytes) {}
 
     void Append(const AnalyticsEvent& event);
 
 private:
     void WriteLine(const std::string& line);
 
-    std::filesystem::path _folder;
+    std::shared_ptr<engine::FolderClaim> _claim;
     std::uintmax_t _limit;
     bool _hasWarned = false;
 };

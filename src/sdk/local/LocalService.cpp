@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/platform/Paths.h"
-#include "engine/scene/Engine.h"
+#include "engine/storage/DataFolder.h"
 #include "sdk/Publisher.h"
 
 namespace sdk {
@@ -14,13 +14,13 @@ constexpr std::int64_t kAttributionChannel = 2;
 }  // namespace
 
 void InstallLocalService(const LocalServiceOptions& options) {
-    Publisher::Install(std::make_unique<LocalService>(options, engine::Engine::Current().Options().dataDir));
+    Publisher::Install(std::make_unique<LocalService>(options, engine::DataFolder::Claim()));
 }
 
-LocalService::LocalService(const LocalServiceOptions& options, const std::filesystem::path& dataDir)
+LocalService::LocalService(const LocalServiceOptions& options, std::shared_ptr<engine::FolderClaim> dataFolder)
     : _adsMode(options.ads),
       _remote(options.remoteDir.empty() ? engine::Paths::Assets() / "remote" : options.remoteDir),
-      _analytics(dataDir) {}
+      _analytics(std::move(dataFolder)) {}
 
 void LocalService::Deliver(PublisherListener& listener) {
     if (std::exchange(_isFetchDue, false)) {

@@ -11,8 +11,8 @@ namespace sdk {
 /// A publisher service with no network: configuration from a folder, analytics to a file and placeholder adverts.
 class LocalService final : public PublisherService {
 public:
-    /// An empty `dataDir` writes no analytics file.
-    LocalService(const LocalServiceOptions& options, const std::filesystem::path& dataDir);
+    /// A null `dataFolder` writes no analytics file.
+    LocalService(const LocalServiceOptions& options, std::shared_ptr<engine::FolderClaim> dataFolder);
 
     void Setup() override { _isFetchDue = true; }
     void Deliver(PublisherListener& listener) override;

@@ -22,6 +22,7 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/StoredFiles.h"
 #include "support/EngineTest.h"
+#include "support/OtherCopy.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -111,6 +112,13 @@ protected:
         int saved = -1;
         SaveFile::Load("commit", ValueOf(saved));
         return {saved, Prefs::GetInt("commit", -1)};
+    }
+
+    /// Both files are to hold `number` at the end of the frame.
+    static void SaveBoth(int number) {
+        Prefs::SetInt("commit", number);
+        SaveFile::Save("commit", ValueOf(number));
+        SaveFile::Flush();
     }
 
     void Empty() const {
@@ -456,6 +464,75 @@ TEST_F(Storage, AFolderServesOneGameAtATime) {
         EXPECT_THAT(DataFolder::Open, ThrowsMessage<Error>(HasSubstr("Another copy")));
     }
     EXPECT_NO_THROW(DataFolder::Open());
+}
+
+TEST_F(Storage, AFolderRemovedDuringPlayIsMadeAgainAndClaimedAtTheNextSave) {
+    Start();
+    SaveBoth(1);
+    StepToDisk();
+    std::filesystem::remove_all(dir.Path());
+
+    SaveBoth(2);
+    Application::SetFocus(false);
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 2) << file;
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(AllOf(HasSubstr(dir.Path().string()), HasSubstr("made again"))));
+    EXPECT_THAT([] { const DataFolder secondCopy; }, ThrowsMessage<Error>(HasSubstr("Another copy")));
+
+    // Told once: the folder is the game's again.
+    Application::SetFocus(true);
+    SaveBoth(3);
+    StepToDisk();
+    EXPECT_EQ(NumberIn("prefs.json"), 3);
+    EXPECT_EQ(NumberIn("prefs.json.bak"), 2);
+    EXPECT_THAT(heard.TakeWarnings(), IsEmpty());
+}
+
+TEST_F(Storage, AFolderThatAnotherCopyClaimedWhileItWasGoneIsNotWrittenIn) {
+    Start();
+    SaveBoth(1);
+    StepToDisk();
+    std::filesystem::remove_all(dir.Path());
+    dir.Write("save.json", "theirs");
+    {
+        const OtherCopy other(dir.Path());
+        ASSERT_TRUE(other.HasClaimed());
+        SaveBoth(2);
+        StepToDisk();
+        EXPECT_THAT(heard.TakeErrors(), ElementsAre(AllOf(HasSubstr("Could not write"), HasSubstr("another copy"))));
+        EXPECT_EQ(dir.Read("save.json"), "theirs");
+        EXPECT_FALSE(dir.Has("prefs.json"));
+    }
+
+    // Once the other has gone, the next save takes the folder with what the game kept, and keeps what is damaged.
+    Prefs::Save();
+    StepToDisk();
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 2) << file;
+    EXPECT_EQ(dir.Read("save.json.corrupt"), "theirs");
+    EXPECT_FALSE(dir.Has("save.json.bak"));
+    EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("save.json.corrupt")));
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("replaced")));
+    EXPECT_FALSE(OtherCopy(dir.Path()).HasClaimed());
+}
+
+TEST_F(Storage, AFileThatCantBeReadInAFolderPutInPlaceOfTheGamesIsNeverWrittenOver) {
+    Start();
+    SaveBoth(1);
+    StepToDisk();
+    std::filesystem::remove_all(dir.Path());
+    dir.Write("prefs.json/theirs", "theirs");
+    for (const int commit : {2, 3}) {
+        SaveBoth(commit);
+        StepToDisk();
+        EXPECT_THAT(heard.TakeErrors(), ElementsAre(AllOf(HasSubstr("prefs.json"), HasSubstr("Is a directory"))));
+        EXPECT_EQ(dir.Read("prefs.json/theirs"), "theirs");
+        EXPECT_FALSE(dir.Has("save.json"));
+    }
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("replaced")));
+
+    std::filesystem::remove_all(dir.Path() / "prefs.json");
+    Prefs::Save();
+    StepToDisk();
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 3) << file;
 }
 
 TEST_F(Storage, PreferencesKeepTheirTypesAcrossRuns) {

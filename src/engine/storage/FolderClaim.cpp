@@ -1,0 +1,112 @@
+#include "engine/storage/FolderClaim.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <cerrno>
+#include <system_error>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Error.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+int OpenFolder(const fs::path& folder) {
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+/// Locks the folder unless another copy has. A disk that can't lock at all lets the game play unclaimed.
+bool IsClaimedElsewhere(int descriptor) {
+    return flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+/// The device and number that tell a folder apart.
+struct stat Identify(int descriptor) {
+    struct stat found {};
+    fstat(descriptor, &found);
+    return found;
+}
+
+/// Thread-safe, unlike `strerror`.
+std::string Cause(int error) {
+    return std::generic_category().message(error);
+}
+
+}  // namespace
+
+FolderClaim::FolderClaim(fs::path folder) : _folder(std::move(folder)) {
+    // Locking the folder itself works on a read-only disk, and leaves nothing behind after a crash.
+    const int descriptor = OpenFolder(_folder);
+    if (descriptor < 0) {
+        Log::Error("Could not open the data folder {}: {}", _folder.string(), Cause(errno));
+        struct stat found {};
+        if (stat(_folder.c_str(), &found) == 0) {
+            _device = found.st_dev;
+            _inode = found.st_ino;
+        }
+        return;
+    }
+    if (IsClaimedElsewhere(descriptor)) {
+        close(descriptor);
+        throw Error("Another copy of {} is already using {}", Application::kProductName, _folder.string());
+    }
+    Keep(descriptor);
+}
+
+FolderClaim::~FolderClaim() {
+    if (_lock >= 0) close(_lock);
+}
+
+FolderClaim::Standing FolderClaim::Hold() {
+    const std::lock_guard lock(_mutex);
+    struct stat found {};
+    if (stat(_folder.c_str(), &found) == 0 && IsHeld(found)) return {.isHeld = true, .folder = _claimed};
+    return ClaimAgain();
+}
+
+bool FolderClaim::IsHeld(const struct stat& found) const {
+    return found.st_dev == _device && found.st_ino == _inode;
+}
+
+FolderClaim::Standing FolderClaim::ClaimAgain() {
+    const auto refuse = [this](std::string why) { return Standing{.folder = _claimed, .news = std::move(why)}; };
+    std::error_code error;
+    const bool isMade = fs::create_directories(_folder, error);
+    if (error) return refuse(error.message());
+    const int descriptor = OpenFolder(_folder);
+    if (descriptor < 0) return refuse(Cause(errno));
+    if (IsHeld(Identify(descriptor))) {
+        // Still the one held: some file systems number a path apart from the folder opened there.
+        close(descriptor);
+        return {.isHeld = true, .folder = _claimed};
+    }
+    if (IsClaimedElsewhere(descriptor)) {
+        close(descriptor);
+        return refuse(fmt::format("another copy of {} is using the folder", Application::kProductName));
+    }
+
+    if (_lock >= 0) close(_lock);
+    Keep(descriptor);
+    ++_claimed;
+    return {.isHeld = true,
+            .folder = _claimed,
+            .news = isMade ? fmt::format("The data folder {} was gone, and was made again", _folder.string())
+                           : fmt::format("The data folder {} was replaced, and the game writes in the new one",
+                                         _folder.string())};
+}
+
+void FolderClaim::Keep(int descriptor) {
+    _lock = descriptor;
+    const struct stat found = Identify(descriptor);
+    _device = found.st_dev;
+    _inode = found.st_ino;
+}
+
+}  // namespace engine
