@@ -1,5 +1,6 @@
 #include "engine/config/Configs.h"
 
+#include <bit>
 #include <deque>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -90,6 +91,33 @@ std::vector<std::string> Spelled(const std::vector<JsonProblem>& problems) {
     std::vector<std::string> spelled;
     for (const JsonProblem& problem : problems) spelled.push_back(problem.field + ": " + problem.message);
     return spelled;
+}
+
+/// `value` as the game writes it into a file and reads it back.
+template <class T>
+T WrittenAndRead(T value) {
+    const Json written = Json::parse(ToJson(ValueOf(value)).dump());
+    T read{};
+    EXPECT_THAT(Spelled(ReadJson(written, ValueOf(read))), IsEmpty()) << written.dump();
+    return read;
+}
+
+std::uint32_t Bits(float number) {
+    return std::bit_cast<std::uint32_t>(number);
+}
+
+TEST(DescribedJson, EveryNumberAtTheEndsOfItsTypeReadsBackAsTheSameNumber) {
+    for (const Ends& ends : NumbersAtTheEnds()) {
+        EXPECT_EQ(Exactly(WrittenAndRead(ends)), Exactly(ends));
+        const float real = ends.real;
+        const Vec2 point = WrittenAndRead(Vec2(real, -real));
+        EXPECT_THAT((std::vector{Bits(point.x), Bits(point.y)}), ElementsAre(Bits(real), Bits(-real))) << real;
+        const Curve curve = WrittenAndRead(Curve{{real, -real}});
+        std::vector<std::uint32_t> keys;
+        for (const Curve::Key& key : curve.Keys())
+            for (const float number : {key.time, key.value}) keys.push_back(Bits(number));
+        EXPECT_THAT(keys, ElementsAre(Bits(real), Bits(-real))) << real;
+    }
 }
 
 TEST(DescribedJson, ANumberIsReadAsTheNearestOfItsTypeUnlessThatIsPastItsEnd) {

@@ -19,6 +19,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/StoredFiles.h"
+#include "support/Ends.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -455,6 +456,42 @@ TEST_F(Storage, PreferencesAreWrittenAtEachSavePointWithWhatItsListenersSet) {
     Prefs::SetInt("step", 4);
     Stop();
     EXPECT_EQ(OnDisk("prefs.json")["step"], 4);
+}
+
+TEST_F(Storage, EveryNumberAtTheEndsOfItsTypeComesBackInBothFilesAfterARestart) {
+    const std::vector<Ends> rows = NumbersAtTheEnds();
+    const auto key = [](std::size_t row) { return fmt::format("ends{}", row); };
+    const auto wrongField = [&](const Json& records) {
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            Ends scratch;
+            if (std::string wrong = SaveFile::WrongField(records, key(row), ValueOf(scratch)); !wrong.empty())
+                return wrong;
+        }
+        return std::string();
+    };
+    // With backups, which a file that fails its check would give way to.
+    Stop();
+    Land(1);
+    Start();
+    SaveFile::Open(wrongField);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        Ends ends = rows[row];
+        SaveFile::Save(key(row), ValueOf(ends));
+        Prefs::SetInt(key(row), ends.whole);
+        Prefs::SetFloat(key(row) + ".real", ends.real);
+    }
+    SaveFile::Flush();
+    StepToDisk();
+
+    Start();
+    SaveFile::Open(wrongField);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        Ends saved;
+        SaveFile::Load(key(row), ValueOf(saved));
+        EXPECT_EQ(Exactly(saved), Exactly(rows[row]));
+        const Ends preferred{.whole = Prefs::GetInt(key(row)), .real = Prefs::GetFloat(key(row) + ".real")};
+        EXPECT_EQ(Exactly(preferred), Exactly({.whole = rows[row].whole, .real = rows[row].real}));
+    }
 }
 
 TEST_F(Storage, APreferenceOfNoKnownTypeIsDroppedAndTheRestKept) {
