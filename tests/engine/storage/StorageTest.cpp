@@ -508,17 +508,25 @@ TEST_F(Storage, APreferenceOfNoKnownTypeIsDroppedAndTheRestKept) {
 }
 
 TEST_F(Storage, APreferenceOfNoKnownTypeGivesWayToAWholeBackup) {
-    // An integer that no int holds is of no known type either.
-    for (const char* bad : {"[1]", "4294967297"}) {
-        SCOPED_TRACE(bad);
+    // A number that its type can't hold is of no known type either.
+    const struct {
+        std::string bad, problem;
+    } cases[] = {
+        {"[1]", "expected a number or a text"},
+        {"4294967297", "4294967297 is out of range"},
+        {"-1e39", "-1e+39 is out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bad);
         Stop();
         Empty();
-        const std::string text = fmt::format(R"({{"good": 2, "bad": {}}})", bad);
+        const std::string text = fmt::format(R"({{"good": 2, "bad": {}}})", c.bad);
         dir.Write("prefs.json", text);
         dir.Write("prefs.json.bak", R"({"good": 1, "older": 1})");
         Start();
         EXPECT_THAT(Prefs::Keys(), ElementsAre("good", "older"));
-        EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("prefs.json gives way to its backup (bad: expected")));
+        EXPECT_THAT(heard.TakeErrors(),
+                    ElementsAre(HasSubstr("prefs.json gives way to its backup (bad: " + c.problem + ")")));
         EXPECT_EQ(dir.Read("prefs.json.corrupt"), text);
     }
 
