@@ -1,7 +1,12 @@
 #include "debug/saves/PermanentSaveConfig.h"
+
+#include <limits>
+
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
+#include "support/Ends.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 using namespace debug;
 using testing::HasSubstr;
@@ -35,11 +40,36 @@ TEST_F(PermanentSave, ASlotSurvivesExportAndImport) {
     EXPECT_FALSE(Prefs::HasKey("PermanentSaveSlot1_Timer"));
 }
 
+TEST_F(PermanentSave, AnExportedNumberImportsAsTheSameNumberAndOutlastsARestart) {
+    const TempDir dir;
+    Restart({.dataDir = dir.Path()});
+    const std::vector<Ends> rows = NumbersAtTheEnds();
+    for (int row = 0; row < Count(rows); ++row) {
+        Prefs::SetInt("Races", At(rows, row).whole);
+        Prefs::SetFloat("Timer", At(rows, row).real);
+        config.SaveAllToSlot(0, "Ends");
+        config.ImportFromText(config.ExportFromSlot(0), row + 1);
+    }
+    config.ImportFromText("Edge;RemainingTime;Float;3.4028235e38", 0);
+    Prefs::Save();
+    Step();
+
+    Restart({.dataDir = dir.Path()});
+    for (int row = 0; row < Count(rows); ++row) {
+        const std::string slot = PermanentSaveConfig::GetSlotKey(row + 1);
+        const Ends imported{.whole = Prefs::GetInt(slot + "Races"), .real = Prefs::GetFloat(slot + "Timer")};
+        EXPECT_EQ(Exactly(imported), Exactly({.whole = At(rows, row).whole, .real = At(rows, row).real}));
+    }
+    EXPECT_EQ(Prefs::GetFloat("PermanentSaveSlot0_RemainingTime"), std::numeric_limits<float>::max());
+    Stop();
+}
+
 TEST_F(PermanentSave, WhatIsRefusedChangesNothing) {
     const std::string before = Prefs::ToJsonText();
 
-    for (const std::string line : {"", "A;Races;Int", "A;Races;Long;1", "A;Races;3;1", "A;Races;Int;1.5",
-                                   "A;Races;Int;1;2", "A;Races;Int;99999999999", "A;Timer;Float;nan"})
+    for (const std::string line :
+         {"", "A;Races;Int", "A;Races;Long;1", "A;Races;3;1", "A;Races;Int;1.5", "A;Races;Int;1;2",
+          "A;Races;Int;99999999999", "A;Races;Int;-2147483649", "A;Timer;Float;nan", "A;Timer;Float;-3.5e38"})
         EXPECT_THAT([&] { config.ImportFromText("A;Place;String;x\n" + line + "\nA;Races;Int;2", 0); },
                     ThrowsMessage<Error>(HasSubstr("Line 2")))
             << line;

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
@@ -35,18 +38,25 @@ bool IsCurve(const Json& json) {
     return json.is_array() && std::all_of(json.begin(), json.end(), [](const Json& key) { return IsNumbers(key, 2); });
 }
 
-/// A long double holds every 64-bit integer exactly.
-long double ExactNumber(const Json& json) {
-    if (json.is_number_unsigned()) return static_cast<long double>(json.get<std::uint64_t>());
-    if (json.is_number_integer()) return static_cast<long double>(json.get<std::int64_t>());
-    return static_cast<long double>(json.get<double>());
-}
+/// Half a step above the largest float, where rounding to a float gives infinity. Any number below it in size reads as
+/// the nearest float: 3.4028235e+38, the largest float's shortest text, is a little above that float and reads as it.
+constexpr double kFloatEnd = 0x1p128 - 0x1p103;
+static_assert(kFloatEnd - std::numeric_limits<float>::max() == 0x1p103);
 
+/// Whether `number` fits `T`: an integer without a trip through a double, as a double can't hold every 64-bit one, and
+/// a float once rounded to it.
 template <class T>
 bool Fits(const Json& number) {
-    using Limits = std::numeric_limits<T>;
-    const long double exact = ExactNumber(number);
-    return exact >= Limits::lowest() && exact <= Limits::max();
+    if constexpr (std::is_same_v<T, float>) {
+        return std::abs(number.get<double>()) < kFloatEnd;
+    } else {
+        if (number.is_number_unsigned()) return std::in_range<T>(number.get<std::uint64_t>());
+        if (number.is_number_integer()) return std::in_range<T>(number.get<std::int64_t>());
+        // A whole number with a point or an exponent. The lowest integer is a power of two, which a double holds.
+        constexpr double kLowest = static_cast<double>(std::numeric_limits<T>::lowest());
+        const double whole = number.get<double>();
+        return whole >= kLowest && whole < -kLowest;
+    }
 }
 
 bool AllFit(const Json& numbers) {
@@ -158,10 +168,11 @@ private:
         }
     }
 
-    /// The number fits: `CheckShape` has seen to that.
+    /// The number fits, as `CheckShape` has seen to, so that the conversion is defined: an integer is read as one, and
+    /// a float as the nearest.
     template <class T>
     T ReadNumber(const Json& json) {
-        return static_cast<T>(ExactNumber(json));
+        return json.get<T>();
     }
 
     template <class T>

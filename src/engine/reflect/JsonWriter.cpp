@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
@@ -11,10 +12,14 @@
 namespace engine {
 namespace {
 
-/// Through its shortest text, so that 0.4f is written as 0.4. JSON has no infinities, which become 0.
+/// Through its shortest text, so that 0.4f is written as 0.4, unless the double that the text stands for rounds to
+/// another float: 7.038531e-26 lies just midway between two. That one is written as the float's own value, in full.
+/// JSON has no infinities, which become 0.
 template <class T>
 Json Number(T number) {
-    return ParseNumber<double>(fmt::to_string(number)).value_or(0);
+    const std::optional<double> shortest = ParseNumber<double>(fmt::to_string(number));
+    if (!shortest) return 0.0;
+    return static_cast<T>(*shortest) == number ? *shortest : static_cast<double>(number);
 }
 
 template <class T>

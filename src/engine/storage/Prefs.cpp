@@ -19,19 +19,22 @@ constexpr StoredFiles::File kFile = StoredFiles::File::Prefs;
 
 using Preference = std::variant<int, float, std::string>;
 
-/// Nothing for a number that doesn't fit the type.
+/// Nothing for a number that doesn't fit the type, with the reader's words for that in `problem`.
 template <class T>
-std::optional<Preference> ReadAs(const Json& json) {
+std::optional<Preference> ReadAs(const Json& json, std::string& problem) {
     T value{};
-    if (!ReadJson(json, ValueOf(value)).empty()) return std::nullopt;
-    return value;
+    const std::vector<JsonProblem> problems = ReadJson(json, ValueOf(value));
+    if (problems.empty()) return value;
+    problem = problems.front().message;
+    return std::nullopt;
 }
 
-/// Nothing for a value of no known type, and a number that its type can't hold is not one either.
-std::optional<Preference> AsPreference(const Json& value) {
-    if (value.is_number_integer()) return ReadAs<int>(value);
-    if (value.is_number()) return ReadAs<float>(value);
-    if (value.is_string()) return ReadAs<std::string>(value);
+/// Nothing for a value of no known type, and a number that its type can't hold is not one either; `problem` says which.
+std::optional<Preference> AsPreference(const Json& value, std::string& problem) {
+    if (value.is_number_integer()) return ReadAs<int>(value, problem);
+    if (value.is_number()) return ReadAs<float>(value, problem);
+    if (value.is_string()) return ReadAs<std::string>(value, problem);
+    problem = "expected a number or a text";
     return std::nullopt;
 }
 
@@ -84,10 +87,11 @@ public:
 private:
     /// What the file holds that the game can't read is dropped, so that the reader's default applies.
     void Adopt(const std::string& key, const Json& value) {
-        if (std::optional<Preference> adopted = AsPreference(value)) {
+        std::string problem;
+        if (std::optional<Preference> adopted = AsPreference(value, problem)) {
             _values[key] = *std::move(adopted);
         } else {
-            Drop(key, value.is_number() ? value.dump() + " is out of range" : "expected a number or a text");
+            Drop(key, problem);
         }
     }
 
@@ -111,8 +115,9 @@ PreferenceStore& Store() {
 }  // namespace
 
 std::string Prefs::FirstStrangeValue(const Json& file) {
+    std::string problem;
     for (const auto& [key, value] : file.items())
-        if (!AsPreference(value)) return fmt::format("{}: expected a number or a text", key);
+        if (!AsPreference(value, problem)) return fmt::format("{}: {}", key, problem);
     return {};
 }
 

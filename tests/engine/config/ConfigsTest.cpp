@@ -1,10 +1,13 @@
 #include "engine/config/Configs.h"
 
+#include <bit>
 #include <deque>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/reflect/Json.h"
 #include "engine/render/Sprite.h"
+#include "support/Ends.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -81,6 +84,72 @@ TEST(DescribedJson, EveryPlainKindComesBackAsItWasWritten) {
     EXPECT_EQ(plan.sky, Color::Hex(0x2f9bff, 128 / 255.0f));
     EXPECT_EQ(plan.hills.Evaluate(1), 2);
     EXPECT_EQ(ToJson(ValueOf(plan)), json);
+}
+
+/// Each as "field: message".
+std::vector<std::string> Spelled(const std::vector<JsonProblem>& problems) {
+    std::vector<std::string> spelled;
+    for (const JsonProblem& problem : problems) spelled.push_back(problem.field + ": " + problem.message);
+    return spelled;
+}
+
+/// `value` as the game writes it into a file and reads it back.
+template <class T>
+T WrittenAndRead(T value) {
+    const Json written = Json::parse(ToJson(ValueOf(value)).dump());
+    T read{};
+    EXPECT_THAT(Spelled(ReadJson(written, ValueOf(read))), IsEmpty()) << written.dump();
+    return read;
+}
+
+std::uint32_t Bits(float number) {
+    return std::bit_cast<std::uint32_t>(number);
+}
+
+TEST(DescribedJson, EveryNumberAtTheEndsOfItsTypeReadsBackAsTheSameNumber) {
+    for (const Ends& ends : NumbersAtTheEnds()) {
+        EXPECT_EQ(Exactly(WrittenAndRead(ends)), Exactly(ends));
+        const float real = ends.real;
+        const Vec2 point = WrittenAndRead(Vec2(real, -real));
+        EXPECT_THAT((std::vector{Bits(point.x), Bits(point.y)}), ElementsAre(Bits(real), Bits(-real))) << real;
+        const Curve curve = WrittenAndRead(Curve{{real, -real}});
+        std::vector<std::uint32_t> keys;
+        for (const Curve::Key& key : curve.Keys())
+            for (const float number : {key.time, key.value}) keys.push_back(Bits(number));
+        EXPECT_THAT(keys, ElementsAre(Bits(real), Bits(-real))) << real;
+    }
+}
+
+TEST(DescribedJson, ANumberIsReadAsTheNearestOfItsTypeUnlessThatIsPastItsEnd) {
+    using Int = std::numeric_limits<int>;
+    using Count = std::numeric_limits<std::int64_t>;
+    using Float = std::numeric_limits<float>;
+    const struct {
+        std::string json;
+        Ends read;
+        std::string problem;
+    } cases[] = {
+        {R"({"whole": -2147483648.0, "count": -9223372036854775808})",
+         {.whole = Int::lowest(), .count = Count::lowest()},
+         ""},
+        {R"({"count": 9.2e18})", {.count = 9'200'000'000'000'000'000}, ""},
+        {R"({"whole": 2147483648})", {}, "whole: 2147483648 is out of range"},
+        {R"({"whole": -2147483649.0})", {}, "whole: -2147483649.0 is out of range"},
+        {R"({"count": 9223372036854775808})", {}, "count: 9223372036854775808 is out of range"},
+        {R"({"count": 9.3e18})", {}, "count: 9.3e+18 is out of range"},
+        // The largest float is 3.4028234664e38, and half its step above it is where infinity begins.
+        {R"({"real": 3.40282356e38})", {.real = Float::max()}, ""},
+        {R"({"real": -3.4028235e38})", {.real = Float::lowest()}, ""},
+        {R"({"real": 3.4028235677973366e38})", {}, "real: 3.4028235677973366e+38 is out of range"},
+        {R"({"real": -1e39})", {}, "real: -1e+39 is out of range"},
+        {R"({"real": 1e-46})", {.real = 0}, ""},
+    };
+    for (const auto& c : cases) {
+        Ends ends;
+        const std::vector<std::string> problems = Spelled(ReadJson(Json::parse(c.json), ValueOf(ends)));
+        EXPECT_EQ(Exactly(ends), Exactly(c.read)) << c.json;
+        EXPECT_EQ(problems, c.problem.empty() ? std::vector<std::string>{} : std::vector{c.problem}) << c.json;
+    }
 }
 
 TEST_F(ConfigFiles, AssetsAreSharedAndReferToEachOtherAndToResources) {

@@ -21,6 +21,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/StoredFiles.h"
+#include "support/Ends.h"
 #include "support/EngineTest.h"
 #include "support/OtherCopy.h"
 #include "support/TempDir.h"
@@ -585,6 +586,42 @@ TEST_F(Storage, PreferencesAreWrittenAtEachSavePointWithWhatItsListenersSet) {
     EXPECT_EQ(OnDisk("prefs.json")["step"], 4);
 }
 
+TEST_F(Storage, EveryNumberAtTheEndsOfItsTypeComesBackInBothFilesAfterARestart) {
+    const std::vector<Ends> rows = NumbersAtTheEnds();
+    const auto key = [](std::size_t row) { return fmt::format("ends{}", row); };
+    const auto wrongField = [&](const Json& records) {
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            Ends scratch;
+            if (std::string wrong = SaveFile::WrongField(records, key(row), ValueOf(scratch)); !wrong.empty())
+                return wrong;
+        }
+        return std::string();
+    };
+    // With backups, which a file that fails its check would give way to.
+    Stop();
+    Land(1);
+    Start();
+    SaveFile::Open(wrongField);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        Ends ends = rows[row];
+        SaveFile::Save(key(row), ValueOf(ends));
+        Prefs::SetInt(key(row), ends.whole);
+        Prefs::SetFloat(key(row) + ".real", ends.real);
+    }
+    SaveFile::Flush();
+    StepToDisk();
+
+    Start();
+    SaveFile::Open(wrongField);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        Ends saved;
+        SaveFile::Load(key(row), ValueOf(saved));
+        EXPECT_EQ(Exactly(saved), Exactly(rows[row]));
+        const Ends preferred{.whole = Prefs::GetInt(key(row)), .real = Prefs::GetFloat(key(row) + ".real")};
+        EXPECT_EQ(Exactly(preferred), Exactly({.whole = rows[row].whole, .real = rows[row].real}));
+    }
+}
+
 TEST_F(Storage, APreferenceOfNoKnownTypeIsDroppedAndTheRestKept) {
     Stop();
     const std::string text = R"({"good": 1, "bad": [1]})";
@@ -599,17 +636,25 @@ TEST_F(Storage, APreferenceOfNoKnownTypeIsDroppedAndTheRestKept) {
 }
 
 TEST_F(Storage, APreferenceOfNoKnownTypeGivesWayToAWholeBackup) {
-    // An integer that no int holds is of no known type either.
-    for (const char* bad : {"[1]", "4294967297"}) {
-        SCOPED_TRACE(bad);
+    // A number that its type can't hold is of no known type either.
+    const struct {
+        std::string bad, problem;
+    } cases[] = {
+        {"[1]", "expected a number or a text"},
+        {"4294967297", "4294967297 is out of range"},
+        {"-1e39", "-1e+39 is out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bad);
         Stop();
         Empty();
-        const std::string text = fmt::format(R"({{"good": 2, "bad": {}}})", bad);
+        const std::string text = fmt::format(R"({{"good": 2, "bad": {}}})", c.bad);
         dir.Write("prefs.json", text);
         dir.Write("prefs.json.bak", R"({"good": 1, "older": 1})");
         Start();
         EXPECT_THAT(Prefs::Keys(), ElementsAre("good", "older"));
-        EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("prefs.json gives way to its backup (bad: expected")));
+        EXPECT_THAT(heard.TakeErrors(),
+                    ElementsAre(HasSubstr("prefs.json gives way to its backup (bad: " + c.problem + ")")));
         EXPECT_EQ(dir.Read("prefs.json.corrupt"), text);
     }
 
