@@ -27,9 +27,9 @@ struct Found {
 };
 
 /// A file that the system refuses to read is no damaged one: a first run in its place would be written over it.
-[[noreturn]] void RefuseToRead(const fs::path& folder, const fs::filesystem_error& error) {
-    throw Error("The saves in {} can't be read: {}: {}", folder.string(), error.path1().filename().string(),
-                error.code().message());
+std::string RefusalToRead(const fs::path& folder, const fs::filesystem_error& error) {
+    return fmt::format("The saves in {} can't be read: {}: {}", folder.string(), error.path1().filename().string(),
+                       error.code().message());
 }
 
 /// `why` follows the file's name, as `FileSet::kNotAnObject` does.
@@ -108,7 +108,7 @@ void StoredFiles::CheckReadable(const fs::path& folder) {
     try {
         FileSet(folder, kNames).CheckReadable();
     } catch (const fs::filesystem_error& error) {
-        RefuseToRead(folder, error);
+        throw Error("{}", RefusalToRead(folder, error));
     }
 }
 
@@ -125,6 +125,8 @@ std::optional<Json> StoredFiles::Open(File file, const Check& check) {
     if (check) entry.check = Both(entry.check, check);
     if (!_isRead) {
         ReadAll();
+    } else if (!_refusal.empty()) {
+        throw Error("{}", _refusal);
     } else if (check) {
         WeighLate(entry, check);
     }
@@ -139,7 +141,10 @@ void StoredFiles::ReadAll() {
         _files.CheckReadable();
         ReadFiles();
     } catch (const fs::filesystem_error& error) {
-        RefuseToRead(_files.Folder(), error);
+        // The caller may log this and play on, on nothing read: no commit may then write over what is there.
+        _writer.reset();
+        _refusal = RefusalToRead(_files.Folder(), error);
+        throw Error("{}", _refusal);
     }
 }
 

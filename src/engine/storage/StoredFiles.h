@@ -49,7 +49,8 @@ public:
     /// their backups where those are whole, so that the two come from one commit. One that holds no JSON object is
     /// renamed to `*.corrupt`, and so is one that fails its check when its backup passes. `check` comes on top of the
     /// preferences' own. One that comes after the first call changes nothing that was read, but a file in place that
-    /// fails it never becomes the backup. Throws as `CheckReadable` does, and changes nothing then.
+    /// fails it never becomes the backup. Throws as `CheckReadable` does, and changes nothing then nor after: every
+    /// later call throws the same, and no commit is written.
     std::optional<Json> Open(File file, const Check& check = {});
     /// Copies what `Open` read to `*.corrupt`, for when some of it proves unusable. Only a call before the first
     /// commit does anything. A file that is copied does not become the backup.
@@ -88,6 +89,8 @@ private:
     FileSet _files;
     std::vector<Entry> _entries;
     bool _isRead = false;
+    /// Why the files could not be read, when they couldn't. Nothing is written after that, since nothing was read.
+    std::string _refusal;
     bool _isAsked = false;
     /// The frame of the last commit that was waited for.
     std::int64_t _waitedInFrame = -1;

@@ -228,6 +228,27 @@ TEST_F(Storage, AFileThatTheSystemWontReadStopsTheStartAndNothingIsChanged) {
     }
 }
 
+TEST_F(Storage, ARefusalToReadThatItsCallerCatchesStillLeavesTheFilesUnwritten) {
+    Stop();
+    Land(1);
+    Start();
+    StoredFiles::Get();
+    // The disk fails at the first read of the saves, which a scene load makes: the engine logs the error and goes on.
+    std::filesystem::rename(dir.Path() / "save.json", dir.Path() / "kept");
+    dir.Write("save.json/in the way", "");
+    EXPECT_THAT([] { SaveFile::Open({}); }, ThrowsMessage<Error>(HasSubstr("can't be read")));
+    // The disk is well again. Every later reader hears the refusal, and what the game plays on, a first run, goes
+    // nowhere.
+    std::filesystem::remove_all(dir.Path() / "save.json");
+    std::filesystem::rename(dir.Path() / "kept", dir.Path() / "save.json");
+    EXPECT_THAT([] { Prefs::GetInt("commit"); }, ThrowsMessage<Error>(HasSubstr("can't be read")));
+    int firstRun = 0;
+    SaveFile::Save("commit", ValueOf(firstRun));
+    SaveFile::Flush();
+    StepToDisk();
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 1) << file;
+}
+
 TEST_F(Storage, ADamagedFileIsSetAsideBeforeItIsReplaced) {
     dir.Write("save.json", "garbage");
     dir.Write("prefs.json", Numbered(1).dump());
