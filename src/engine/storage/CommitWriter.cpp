@@ -86,20 +86,21 @@ bool CommitWriter::HoldFolder(Commit& commit, std::vector<std::string>& errors, 
     if (_folder == 0) return true;
 
     // The start read nothing of a folder that came later: a damaged file in place there is set aside before it is
-    // replaced, which also keeps it from becoming a backup, and one that the system won't let the game read is not
-    // written over at all, at this commit or any other, until it can be read.
+    // replaced, which also keeps it from becoming a backup, and one that the system won't let the game read, a backup
+    // too, is not written over at all, at this commit or any other, until it can be read.
     commit.backsUp = true;
     commit.setsAside.assign(_owned.size(), false);
-    for (int file = 0; file < _files.Count(); ++file) {
-        const auto index = static_cast<std::size_t>(file);
-        if (_owned[index] || !FileSet::Exists(_files.PathOf(file))) continue;
-        try {
+    try {
+        _files.CheckReadable();
+        for (int file = 0; file < _files.Count(); ++file) {
+            const auto index = static_cast<std::size_t>(file);
+            if (_owned[index] || !FileSet::Exists(_files.PathOf(file))) continue;
             commit.setsAside[index] = !FileSet::ReadObject(_files.PathOf(file));
-        } catch (const std::filesystem::filesystem_error& error) {
-            errors.push_back(fmt::format("Could not write {}: it can't be read: {}", _files.PathOf(file).string(),
-                                         error.code().message()));
-            return false;
         }
+    } catch (const std::filesystem::filesystem_error& error) {
+        errors.push_back(
+            fmt::format("Could not write {}: it can't be read: {}", error.path1().string(), error.code().message()));
+        return false;
     }
     return true;
 }

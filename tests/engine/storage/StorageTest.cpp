@@ -557,6 +557,24 @@ TEST_F(Storage, AFileThatCantBeReadInAFolderPutInPlaceOfTheGamesIsNeverWrittenOv
     for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 3) << file;
 }
 
+TEST_F(Storage, ABackupThatCantBeReadInAFolderPutInPlaceOfTheGamesIsNeverWrittenOver) {
+    Start();
+    SaveBoth(1);
+    StepToDisk();
+    std::filesystem::remove_all(dir.Path());
+    // Whole files, which the next commit would keep as the backups in place of the one that can't be read: an empty
+    // folder, which reads as a disk's error would, whoever runs the test.
+    dir.Write("save.json", Numbered(7).dump());
+    dir.Write("prefs.json", Numbered(7).dump());
+    std::filesystem::create_directories(dir.Path() / "save.json.bak");
+    SaveBoth(2);
+    StepToDisk();
+    EXPECT_THAT(heard.TakeErrors(), ElementsAre(AllOf(HasSubstr("save.json.bak"), HasSubstr("Is a directory"))));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "save.json.bak"));
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 7) << file;
+    heard.TakeWarnings();
+}
+
 TEST_F(Storage, PreferencesKeepTheirTypesAcrossRuns) {
     Start();
     Prefs::SetInt("int", -7);
