@@ -14,7 +14,7 @@ class Display;
 class WindowEvents {
 public:
     /// From here on a hang-up (a closed terminal, a logout) is a quit request, unless the program was started to
-    /// ignore it.
+    /// ignore it, and a write to a pipe that nothing reads fails rather than ending the program.
     explicit WindowEvents(Display& display);
 
     /// Once per frame, before `Engine::Step`.

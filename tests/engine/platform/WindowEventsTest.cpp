@@ -1,6 +1,9 @@
 #include "engine/platform/WindowEvents.h"
 
 #include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
@@ -27,6 +30,18 @@ TEST_F(WindowSignals, AHangUpIsAQuitUnlessTheProgramWasToldToIgnoreIt) {
     EXPECT_FALSE(Application::IsQuitting());
     events.Pump();
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(WindowSignals, ALogWhoseReaderWentWithTheTerminalDoesNotEndTheProgram) {
+    Display display({.width = 90, .height = 160, .offscreen = true});
+    signal(SIGPIPE, SIG_DFL);
+    const WindowEvents events(display);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    EXPECT_EQ(write(ends[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[1]);
 }
 
 }  // namespace
