@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "engine/config/Configs.h"
+#include "engine/platform/Error.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredFiles.h"
@@ -28,6 +29,12 @@ Game::Game(const GameOptions& options) : _engine(options.engine) {
 
     Scenes::Load(kBootScene);
     if (!options.scene.empty()) OpenAfterBoot(options.scene);
+}
+
+void Game::Step(double realSeconds) {
+    _engine.Step(realSeconds);
+    // Nothing is written after such a refusal, but a game that plays on would seem to have lost the player's saves.
+    if (const std::string& refusal = StoredFiles::Get().Refusal(); !refusal.empty()) throw Error("{}", refusal);
 }
 
 }  // namespace app

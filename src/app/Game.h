@@ -18,10 +18,13 @@ struct GameOptions {
 /// The whole game, ready for its first frame. The window and the playtest driver both run one of these.
 class Game {
 public:
-    /// Throws when the data folder is in use or can't hold a save, or when a configuration asset is broken.
+    /// Throws when the data folder is in use or can't hold a save, when a save can't be read, or when a configuration
+    /// asset is broken.
     explicit Game(const GameOptions& options);
 
-    void Step(double realSeconds) { _engine.Step(realSeconds); }
+    /// Throws when the saves prove unreadable only once the game reads them, which ends the game as it would have
+    /// ended the start.
+    void Step(double realSeconds);
 
 private:
     Engine _engine;

@@ -8,9 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <optional>
-#include <sstream>
 
 #include "app/CommandLine.h"
 #include "engine/platform/Error.h"
@@ -160,17 +158,6 @@ std::string AsAnotherUser(const std::function<std::string()>& work) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "the child failed";
 }
 
-/// Every file and folder under `folder`, with what each file holds and its mode.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        std::string& held = found[fs::relative(entry.path(), folder).string()];
-        held = std::to_string(static_cast<int>(entry.status().permissions()));
-        if (entry.is_regular_file()) held += (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
-    }
-    return found;
-}
-
 TEST_F(CommandLine, RefusesSavesThatTheUserMayNotReadAndChangesNothing) {
     const int folderRefusal = *Parse({"--data-dir", file.string()}).line.exitCode;
     const fs::path saves = data.Path() / "saves";
@@ -238,6 +225,21 @@ TEST_F(GameStart, TheGameRefusesADataFolderThatCannotHoldASave) {
     options.engine.dataDir = data.Path() / "file";
     EXPECT_THAT([this] { Launch(options); },
                 ThrowsMessage<engine::Error>(AllOf(HasSubstr(options.engine.dataDir), HasSubstr("Not a directory"))));
+}
+
+TEST_F(GameStart, SavesThatProveUnreadableOnlyWhenTheGameReadsThemEndItUnwritten) {
+    SavedGame{.coins = 60'000}.WriteTo(data.Path());
+    Launch(options);
+    // After the start's check, and before the first frame reads it: a folder reads as a disk's error would.
+    fs::remove(data.Path() / "save.json");
+    data.Write("save.json/what it holds", "");
+    const auto before = Snapshot(data.Path());
+
+    EXPECT_THAT([this] { Step(); },
+                ThrowsMessage<engine::Error>(HasSubstr("can't be read: save.json: Is a directory")));
+    EXPECT_THAT(heard.TakeErrors(), Contains(HasSubstr("can't be read: save.json")));
+    Kill();
+    EXPECT_EQ(Snapshot(data.Path()), before);
 }
 
 TEST_F(GameStart, ADamagedRemoteFileKeepsTheDefaultsWithOneWarningThatIsShown) {

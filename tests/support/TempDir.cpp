@@ -27,3 +27,14 @@ std::string TempDir::Read(const std::string& name) const {
     text << std::ifstream(_path / name, std::ios::binary).rdbuf();
     return text.str();
 }
+
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string& held = found[std::filesystem::relative(entry.path(), folder).string()];
+        held = std::to_string(static_cast<int>(entry.status().permissions()));
+        if (entry.is_regular_file())
+            held += (std::ostringstream() << std::ifstream(entry.path(), std::ios::binary).rdbuf()).str();
+    }
+    return found;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 /// A new, empty folder that is removed with all it holds.
@@ -21,3 +22,7 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+/// Every file and folder under `folder` by its relative path, with its mode and what each file holds, so that two
+/// snapshots differ when anything in the folder has changed.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder);

@@ -70,6 +70,9 @@ public:
     /// Waits until every commit handed over so far has landed or failed, and logs what went wrong.
     void WaitForDisk();
 
+    /// Why the saves could not be read when `Open` read them; empty while they could.
+    const std::string& Refusal() const { return _refusal; }
+
     /// How many commits this run has made.
     std::uint64_t CommitsHanded() const { return _commits; }
 

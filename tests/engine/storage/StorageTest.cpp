@@ -7,10 +7,8 @@
 #include <condition_variable>
 #include <csignal>
 #include <fstream>
-#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeOf.h"
@@ -195,16 +193,6 @@ TEST_F(Storage, AStartThatCantCompleteACutCommitStopsThere) {
         EXPECT_EQ(NumberIn("prefs.json"), 1);
         EXPECT_TRUE(dir.Has("commit.json"));
     }
-}
-
-/// Every file and folder under `folder`, with what each file holds.
-std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        std::string& held = found[std::filesystem::relative(entry.path(), folder).string()];
-        if (entry.is_regular_file()) held = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
-    }
-    return found;
 }
 
 TEST_F(Storage, AFileThatTheSystemWontReadStopsTheStartAndNothingIsChanged) {
