@@ -38,6 +38,8 @@ void RunUntilQuit(Game& game, GameView& view) {
 
 void Play(GameOptions options) {
     options.engine.seed = std::random_device()();
+    // A hang-up while the game starts is a quit at its first frame.
+    WindowEvents::CatchHangUp();
 
     GameView view({.title = Application::kProductName, .icon = Sprite::FromFile("logo/logo")});
     Game game(options);

@@ -32,6 +32,10 @@ extern "C" void OnHangUp(int /*signal*/) {
 }  // namespace
 
 WindowEvents::WindowEvents(Display& display) : _display(display) {
+    CatchHangUp();
+}
+
+void WindowEvents::CatchHangUp() {
     // A log read through a pipe, as by `tee`, may end with the terminal: the quit's save must not die writing a line.
     signal(SIGPIPE, SIG_IGN);
     // SDL turns SIGINT and SIGTERM into quit requests, but leaves SIGHUP to end the program without a save.

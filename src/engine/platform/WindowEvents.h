@@ -13,9 +13,12 @@ class Display;
 /// requests, SIGINT, SIGTERM and SIGHUP among them.
 class WindowEvents {
 public:
-    /// From here on a hang-up (a closed terminal, a logout) is a quit request, unless the program was started to
-    /// ignore it, and a write to a pipe that nothing reads fails rather than ending the program.
+    /// Catches hang-ups, as `CatchHangUp` does.
     explicit WindowEvents(Display& display);
+
+    /// From here on a hang-up (a closed terminal, a logout) is a quit request that the next `Pump` makes, unless the
+    /// program was started to ignore it, and a write to a pipe that nothing reads fails rather than ending the program.
+    static void CatchHangUp();
 
     /// Once per frame, before `Engine::Step`.
     void Pump();

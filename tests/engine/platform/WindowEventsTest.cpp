@@ -32,6 +32,17 @@ TEST_F(WindowSignals, AHangUpIsAQuitUnlessTheProgramWasToldToIgnoreIt) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST_F(WindowSignals, AHangUpWhileTheGameStartsIsAQuitAtTheFirstPump) {
+    signal(SIGHUP, SIG_DFL);
+    WindowEvents::CatchHangUp();
+    raise(SIGHUP);
+    Display display({.width = 90, .height = 160, .offscreen = true});
+    WindowEvents events(display);
+    EXPECT_FALSE(Application::IsQuitting());
+    events.Pump();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
 TEST_F(WindowSignals, ALogWhoseReaderWentWithTheTerminalDoesNotEndTheProgram) {
     Display display({.width = 90, .height = 160, .offscreen = true});
     signal(SIGPIPE, SIG_DFL);
