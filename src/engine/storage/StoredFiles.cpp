@@ -26,10 +26,15 @@ struct Found {
     bool IsWhole() const { return json && flaw.empty(); }
 };
 
+/// Why the game can't play on the saves in `folder`: `what` follows them, as in "can't be read".
+std::string RefusalText(const fs::path& folder, const char* what, const fs::filesystem_error& error) {
+    return fmt::format("The saves in {} {}: {}: {}", folder.string(), what, error.path1().filename().string(),
+                       error.code().message());
+}
+
 /// A file that the system refuses to read is no damaged one: a first run in its place would be written over it.
 std::string RefusalToRead(const fs::path& folder, const fs::filesystem_error& error) {
-    return fmt::format("The saves in {} can't be read: {}: {}", folder.string(), error.path1().filename().string(),
-                       error.code().message());
+    return RefusalText(folder, "can't be read", error);
 }
 
 /// `why` follows the file's name, as `FileSet::kNotAnObject` does.
@@ -94,8 +99,7 @@ StoredFiles::StoredFiles() : System(Phase::Storage), _files(DataFolder::Folder()
     try {
         _files.FinishCutCommit();
     } catch (const fs::filesystem_error& error) {
-        throw Error("The saves in {} can't be brought back whole: {}: {}", _files.Folder().string(),
-                    error.path1().filename().string(), error.code().message());
+        throw Error("{}", RefusalText(_files.Folder(), "can't be brought back whole", error));
     }
     _writer = std::make_unique<CommitWriter>(_files, DataFolder::Claim());
 }
