@@ -120,6 +120,14 @@ protected:
         SaveFile::Flush();
     }
 
+    /// A game that has saved commit 1, and then finds its folder gone.
+    void PlayAndLoseTheFolder() {
+        Start();
+        SaveBoth(1);
+        StepToDisk();
+        std::filesystem::remove_all(dir.Path());
+    }
+
     void Empty() const {
         std::filesystem::remove_all(dir.Path());
         std::filesystem::create_directories(dir.Path());
@@ -477,10 +485,7 @@ TEST_F(Storage, AFolderServesOneGameAtATime) {
 }
 
 TEST_F(Storage, AFolderRemovedDuringPlayIsMadeAgainAndClaimedAtTheNextSave) {
-    Start();
-    SaveBoth(1);
-    StepToDisk();
-    std::filesystem::remove_all(dir.Path());
+    PlayAndLoseTheFolder();
 
     SaveBoth(2);
     Application::SetFocus(false);
@@ -498,10 +503,7 @@ TEST_F(Storage, AFolderRemovedDuringPlayIsMadeAgainAndClaimedAtTheNextSave) {
 }
 
 TEST_F(Storage, AFolderThatAnotherCopyClaimedWhileItWasGoneIsNotWrittenIn) {
-    Start();
-    SaveBoth(1);
-    StepToDisk();
-    std::filesystem::remove_all(dir.Path());
+    PlayAndLoseTheFolder();
     dir.Write("save.json", "theirs");
     {
         const OtherCopy other(dir.Path());
@@ -525,10 +527,7 @@ TEST_F(Storage, AFolderThatAnotherCopyClaimedWhileItWasGoneIsNotWrittenIn) {
 }
 
 TEST_F(Storage, AFileThatCantBeReadInAFolderPutInPlaceOfTheGamesIsNeverWrittenOver) {
-    Start();
-    SaveBoth(1);
-    StepToDisk();
-    std::filesystem::remove_all(dir.Path());
+    PlayAndLoseTheFolder();
     dir.Write("prefs.json/theirs", "theirs");
     for (const int commit : {2, 3}) {
         SaveBoth(commit);
@@ -546,10 +545,7 @@ TEST_F(Storage, AFileThatCantBeReadInAFolderPutInPlaceOfTheGamesIsNeverWrittenOv
 }
 
 TEST_F(Storage, ABackupThatCantBeReadInAFolderPutInPlaceOfTheGamesIsNeverWrittenOver) {
-    Start();
-    SaveBoth(1);
-    StepToDisk();
-    std::filesystem::remove_all(dir.Path());
+    PlayAndLoseTheFolder();
     // Whole files, which the next commit would keep as the backups in place of the one that can't be read: an empty
     // folder, which reads as a disk's error would, whoever runs the test.
     dir.Write("save.json", Numbered(7).dump());
