@@ -80,7 +80,8 @@ RaceOutcome RaceOutcome::Current() {
                         .replays = core::CurrentLevel().ReplayAmount,
                         .playedRaces = race::RaceInitializerNorvale::PlayedRaceAmount(),
                         .tiles = tiles->activeTile,
-                        .lockedTiles = tiles->notOpenedTile};
+                        .lockedTiles = tiles->notOpenedTile,
+                        .tileCap = services::ABTestManager::Instance().max_tile_amount};
     if (const auto result = Scenes::Find<race::RaceWinCanvas>()) {
         const int place = result->playerFinishPosition;
         outcome.isWin = race::IsWin(place);
@@ -101,7 +102,8 @@ void CheckOutcome(const RaceOutcome& before, bool isClaimed, std::int64_t coinsA
         due.mission += before.isWin;
         due.replays = before.isWin ? 0 : before.replays + 1;
         ++due.playedRaces;
-        if (before.isWin && before.tiles < services::ABTestManager::Instance().max_tile_amount) {
+        // The cap that the game applied when it kept the win, not the one of the start that found it.
+        if (before.isWin && before.tiles < before.tileCap) {
             ++due.tiles;
             ++due.lockedTiles;
         }

@@ -31,13 +31,16 @@ struct RaceOutcome {
     int playedRaces = 0;
     int tiles = 0;
     int lockedTiles = 0;
+    /// The most tiles that a win may grow the board to, as this session's remote values have it. A new start reads
+    /// them only once its remote fetch ends, some frames in, and until then holds the default.
+    int tileCap = 0;
 
     static RaceOutcome Current();
 };
 
 /// After a new start, once the session ended with `before` on the result screen: a race whose Claim was tapped is paid
-/// and counted, once, and a win has its tile; one that wasn't claimed is neither. `coinsAtEnd` are the coins that the
-/// game held when it ended.
+/// and counted, once, and a win has its tile where the board may still grow; one that wasn't claimed is neither.
+/// `coinsAtEnd` are the coins that the game held when it ended.
 void CheckOutcome(const RaceOutcome& before, bool isClaimed, std::int64_t coinsAtEnd);
 
 /// No transform or label holds a NaN or an infinity.

@@ -9,6 +9,7 @@
 #include "autoplay/DamagedGame.h"
 #include "autoplay/RaceMarathon.h"
 #include "autoplay/RandomPlayer.h"
+#include "autoplay/Seeds.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -23,32 +24,8 @@ struct Options {
     std::string pictures;
 };
 
-/// Gives each seed a session of its own, and returns how many failed.
-int ForEachSeed(const Options& options, const std::function<void(Session&, int)>& play) {
-    Tally tally;
-    double seconds = 0;
-    int failures = 0;
-    for (int seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
-        fmt::print("seed {}: ", seed);
-        Session session;
-        try {
-            play(session, seed);
-            fmt::print("ok\n");
-        } catch (const std::exception& error) {
-            ++failures;
-            fmt::print("FAILED after {:.2f} s: {}\n", session.TimePlayed(), error.what());
-            if (!options.pictures.empty()) session.Shoot(fmt::format("{}/{}.png", options.pictures, seed));
-        }
-        seconds += session.TimePlayed();
-        for (const auto& [name, count] : session.tally) tally[name] += count;
-    }
-    for (const auto& [name, count] : tally) fmt::print("{:>8} {}\n", count, name);
-    fmt::print("{} of {} seeds failed, in {:.2f} hours of game time\n", failures, options.seeds, seconds / 3600);
-    return failures;
-}
-
 int PlayAtRandom(const Options& options) {
-    return ForEachSeed(options, [&](Session& session, int seed) {
+    return ForEachSeed(options.firstSeed, options.seeds, options.pictures, [&](Session& session, int seed) {
         RandomPlayer player(session, seed);
         player.Start();
         player.Play(options.minutes * 60);
@@ -56,7 +33,7 @@ int PlayAtRandom(const Options& options) {
 }
 
 int PlayOnDamagedFiles(const Options& options) {
-    return ForEachSeed(options, [](Session& session, int seed) {
+    return ForEachSeed(options.firstSeed, options.seeds, options.pictures, [](Session& session, int seed) {
         DamagedGame game(session, seed);
         fmt::print("{} ", game.Damage());
         game.Play();

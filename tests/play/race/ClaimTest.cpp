@@ -121,6 +121,40 @@ TEST_F(AClaimedRace, ComesBackPaidCountedOnceAndWithItsTileAndPopUpsWheneverTheS
     }
 }
 
+// The soak checks what comes back at the first frame of the new start, before that start has read its remote values.
+TEST_F(AClaimedRace, IsCheckedAgainstTheTileCapThatItWasWonUnder) {
+    constexpr struct {
+        const char* remote;
+        bool isTileDue;
+    } kCases[] = {
+        {R"({"max_tile_amount": 1})", false},  // held to the free tiles, below the 11 shown
+        {"{}", true},
+    };
+    TempDir remoteDir;
+    options.publisher.remoteDir = remoteDir.Path();
+    for (const auto& [remote, isTileDue] : kCases) {
+        SCOPED_TRACE(remote);
+        remoteDir.Write("remote.json", remote);
+        SavedGame saved = ReadyToRace(5, 6);
+        saved.lockedTiles = 5;
+        ASSERT_EQ(RaceToTheResult(saved), 1);
+        const Counts before = Claim().first;
+        Wait(0.05);
+        const std::int64_t coinsAtEnd = Coins();
+        Kill();
+        Launch(options, framesPerSecond);
+        Step();
+
+        EXPECT_EQ(core::CurrentTiles()->activeTile, before.tiles + isTileDue);
+        EXPECT_NO_THROW(autoplay::CheckOutcome(before, true, coinsAtEnd));
+        // And a board that grew past the cap, or a tile that was due and lost, is caught.
+        const int wrong = isTileDue ? -1 : 1;
+        core::CurrentTiles()->activeTile += wrong;
+        core::CurrentTiles()->notOpenedTile += wrong;
+        EXPECT_THROW(autoplay::CheckOutcome(before, true, coinsAtEnd), Error);
+    }
+}
+
 TEST_F(AClaimedRace, ComesBackCountedAsALossWheneverTheSessionEnds) {
     constexpr struct {
         bool isPaid;
