@@ -17,9 +17,11 @@ std::optional<BinProgress> CatchUpBin(BinProgress saved, float countdown, double
 std::optional<double> SecondsSince(const std::string& isoTime) {
     const auto then = ParseIsoTime(isoTime);
     if (!then) return std::nullopt;
+    // Now as it would be stored, so that a clock past the last time stored counts no time after it.
+    const auto now = HeldToIsoTimes(Time::Calendar());
     // In doubles: a time far from now would overflow the clock's own count.
     using Seconds = std::chrono::duration<double>;
-    return std::max(0.0, (Seconds(Time::Calendar().time_since_epoch()) - Seconds(then->time_since_epoch())).count());
+    return std::max(0.0, (Seconds(now.time_since_epoch()) - Seconds(then->time_since_epoch())).count());
 }
 
 void StoreBinTimer(float remaining) {
