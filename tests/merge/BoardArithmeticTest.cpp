@@ -22,21 +22,23 @@ TEST(ComboPrize, IsAShareOfTheBalanceHeldBetweenItsLimits) {
     for (const auto& c : cases) EXPECT_EQ(ComboPrize(0.05f, c.balance, c.incomeLevel, 50, 10000), c.coins) << c.balance;
 }
 
-TEST(BinCatchUp, FreesASlotForEachWholeCountdown) {
+TEST(BinCatchUp, TakesTheTimeAwayOffTheTimeThatWasLeft) {
     const struct {
         BinProgress saved;
         float countdown;
         double away;
         std::optional<BinProgress> expected;
     } cases[] = {
-        {{2, 30}, 45, 40, {{2, 40}}},
-        {{2, 30}, 45, 100, {{0, 10}}},
-        {{2, 30}, 45, 200, {}},
-        {{1, 30}, 45, 20, {{1, 20}}},
+        {{2, 30}, 45, 20, {{2, 10}}},
+        {{2, 30}, 45, 40, {{1, 35}}},
+        {{2, 30}, 45, 74.5, {{1, 0.5f}}},
+        {{2, 30}, 45, 75, {}},
         {{1, 30}, 45, 30, {}},
-        {{3, 50}, 60, 130, {{1, 10}}},
-        // The countdown was shortened meanwhile.
-        {{1, 40}, 10, 35, {{0, 5}}},
+        {{3, 50}, 60, 130, {{1, 40}}},
+        {{3, 50}, 60, 0, {{3, 50}}},
+        // The countdown was shortened meanwhile: no more than one of the new is left.
+        {{2, 40}, 10, 5, {{2, 5}}},
+        {{0, 30}, 45, 5, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(CatchUpBin(c.saved, c.countdown, c.away), c.expected) << c.away << " s away";
 }

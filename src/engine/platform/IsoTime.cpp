@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <ctime>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -9,6 +12,9 @@ namespace engine {
 using namespace std::chrono;
 
 namespace {
+
+// Any two times within these years are close enough for their difference to fit the clock.
+constexpr int kFirstYear = 1970, kLastYear = 2200;
 
 /// Reads `separator`, then a number of 0..`limit`.
 bool Read(std::istream& in, char separator, int limit, int& number) {
@@ -26,6 +32,7 @@ std::optional<minutes> ReadOffset(std::istream& in) {
 }  // namespace
 
 std::string FormatIsoTime(system_clock::time_point time) {
+    time = HeldToIsoTimes(time);
     const auto midnight = floor<days>(time);
     const year_month_day date(midnight);
     const hh_mm_ss clock(floor<milliseconds>(time - midnight));
@@ -35,9 +42,6 @@ std::string FormatIsoTime(system_clock::time_point time) {
 }
 
 std::optional<system_clock::time_point> ParseIsoTime(const std::string& text) {
-    // Any two times within these years are close enough for their difference to fit the clock.
-    constexpr int kFirstYear = 1970, kLastYear = 2200;
-
     std::istringstream in(text);
     int y = 0, mo = 0, d = 0, h = 0, mi = 0;
     double s = 0;
@@ -49,6 +53,33 @@ std::optional<system_clock::time_point> ParseIsoTime(const std::string& text) {
     const std::optional<minutes> offset = ReadOffset(in);
     if (!date.ok() || !offset || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
     return sys_days(date) + hours{h} + minutes{mi} + round<microseconds>(duration<double>(s)) - *offset;
+}
+
+system_clock::time_point HeldToIsoTimes(system_clock::time_point time) {
+    // The last millisecond, since that is as fine as the text goes.
+    static const system_clock::time_point first = sys_days(year{kFirstYear} / January / 1),
+                                          last = sys_days(year{kLastYear + 1} / January / 1) - milliseconds{1};
+    return std::clamp(time, first, last);
+}
+
+system_clock::time_point ReadCalendarClock() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return CalendarTime(now.tv_sec, now.tv_nsec);
+}
+
+system_clock::time_point CalendarTime(std::int64_t seconds, std::int64_t nanoseconds) {
+    // Counted in seconds first, which reach far past either end of the clock's own count.
+    using Limits = std::numeric_limits<system_clock::rep>;
+    const auto whole = std::chrono::seconds{seconds};
+    if (whole >= duration_cast<std::chrono::seconds>(system_clock::duration{Limits::max()})) {
+        return system_clock::time_point::max();
+    }
+    if (whole <= duration_cast<std::chrono::seconds>(system_clock::duration{Limits::min()})) {
+        return system_clock::time_point::min();
+    }
+    return system_clock::time_point{duration_cast<system_clock::duration>(whole) +
+                                    duration_cast<system_clock::duration>(std::chrono::nanoseconds{nanoseconds})};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Time.h"
 
+#include "engine/platform/IsoTime.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ float Time::RealDelta() {
 std::chrono::system_clock::time_point Time::Calendar() {
     using namespace std::chrono;
     const auto& start = Engine::Current().Options().calendarStart;
-    return start ? *start + duration_cast<system_clock::duration>(duration<double>(RealNow())) : system_clock::now();
+    return start ? *start + duration_cast<system_clock::duration>(duration<double>(RealNow())) : ReadCalendarClock();
 }
 
 float Time::Scale() {

@@ -7,19 +7,27 @@
 namespace merge {
 
 std::optional<BinProgress> CatchUpBin(BinProgress saved, float countdown, double secondsAway) {
-    const double queued = saved.usedSlots > 1 ? static_cast<double>(countdown) * saved.usedSlots : 0;
-    if (saved.timer + queued <= secondsAway) return std::nullopt;
+    if (saved.usedSlots <= 0) return std::nullopt;
+    // A slot's time left never runs past a whole countdown, whatever was stored.
+    const double left = std::clamp(static_cast<double>(saved.timer), 0.0, static_cast<double>(countdown));
+    if (secondsAway < left) return BinProgress{saved.usedSlots, static_cast<float>(left - secondsAway)};
 
-    const int freed = FloorToInt(secondsAway / countdown);
-    return BinProgress{std::max(saved.usedSlots - freed, 0), static_cast<float>(std::fmod(secondsAway, countdown))};
+    // One slot frees when the time left runs out, then one with each whole countdown.
+    const double overrun = secondsAway - left;
+    const double freed = 1 + std::floor(overrun / countdown);
+    if (freed >= saved.usedSlots) return std::nullopt;
+    return BinProgress{saved.usedSlots - static_cast<int>(freed),
+                       static_cast<float>(countdown - std::fmod(overrun, static_cast<double>(countdown)))};
 }
 
 std::optional<double> SecondsSince(const std::string& isoTime) {
     const auto then = ParseIsoTime(isoTime);
     if (!then) return std::nullopt;
+    // Now as it would be stored, so that a clock past the last time stored counts no time after it.
+    const auto now = HeldToIsoTimes(Time::Calendar());
     // In doubles: a time far from now would overflow the clock's own count.
     using Seconds = std::chrono::duration<double>;
-    return std::max(0.0, (Seconds(Time::Calendar().time_since_epoch()) - Seconds(then->time_since_epoch())).count());
+    return std::max(0.0, (Seconds(now.time_since_epoch()) - Seconds(then->time_since_epoch())).count());
 }
 
 void StoreBinTimer(float remaining) {

@@ -14,7 +14,8 @@ struct BinProgress {
     bool operator==(const BinProgress&) const = default;
 };
 
-/// Frees a slot for each whole `countdown` in `secondsAway`. Nothing when the bin has emptied and come to rest.
+/// Takes `secondsAway` off the time left on the slot counting down: that slot frees when it runs out, and one more with
+/// each whole `countdown` after it. Nothing when that frees every used slot, or none was used: the bin is at rest.
 std::optional<BinProgress> CatchUpBin(BinProgress saved, float countdown, double secondsAway);
 
 /// Since an ISO 8601 time, and 0 for one in the future. Nothing for a text that is no such time.

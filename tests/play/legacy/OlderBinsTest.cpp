@@ -139,7 +139,8 @@ TEST_F(OlderBins, BinTestCatchesUpWithTimeAway) {
     StartWith("BinTest");
     DropSpares(4);
     Restart(100s);
-    EXPECT_EQ(State(), "2/5 00:10");
+    // About 44 s were left: one slot freed then, and one 45 s later, 11 s ago.
+    EXPECT_THAT(State(), testing::MatchesRegex("2/5 00:3[45]"));
     Restart(1h);
     EXPECT_EQ(State(), "0/5");
     EXPECT_THAT(heard.TakeErrors(), ElementsAre("3", "1"));
