@@ -34,6 +34,7 @@ using testing::IsEmpty;
 using testing::Lt;
 using testing::SizeIs;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 using File = StoredFiles::File;
 
 namespace {
@@ -392,19 +393,21 @@ TEST_F(Storage, AFrameThatLosesFocusLeavesWhatItSavesLaterToTheNext) {
     EXPECT_EQ(NumberIn("prefs.json"), 2);
 }
 
-TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBefore) {
+TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBeforeAndKeepsTheOther) {
     const struct {
         const char* file;
         std::string text;
         std::string setAsideAs;
+        const char* other;
+        std::string otherKeptAs;
     } cases[] = {
-        {"save.json", R"({"commit": 2, "fil)", "save.json.corrupt"},
-        {"prefs.json", "", "prefs.json.corrupt"},
-        {"save.json", "\x01\xff garbage", "save.json.corrupt.2"},
-        {"prefs.json", "[1, 2]", "prefs.json.corrupt.2"},
+        {"save.json", R"({"commit": 2, "fil)", "save.json.corrupt", "prefs.json", "prefs.json.newer"},
+        {"prefs.json", "", "prefs.json.corrupt", "save.json", "save.json.newer"},
+        {"save.json", "\x01\xff garbage", "save.json.corrupt.2", "prefs.json", "prefs.json.newer.2"},
+        {"prefs.json", "[1, 2]", "prefs.json.corrupt.2", "save.json", "save.json.newer.2"},
         {"save.json", R"({"deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
-         "save.json.corrupt.3"},
-        {"prefs.json", R"({"commit": [2]})", "prefs.json.corrupt.3"},
+         "save.json.corrupt.3", "prefs.json", "prefs.json.newer.3"},
+        {"prefs.json", R"({"commit": [2]})", "prefs.json.corrupt.3", "save.json", "save.json.newer.3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setAsideAs);
@@ -415,8 +418,11 @@ TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBefore) {
 
         Start();
         EXPECT_EQ(Loaded(), std::pair(1, 1));
-        EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr(c.setAsideAs)));
+        EXPECT_THAT(heard.TakeErrors(),
+                    UnorderedElementsAre(HasSubstr(c.setAsideAs), AllOf(HasSubstr((dir.Path() / c.other).string()),
+                                                                        HasSubstr("kept as " + c.otherKeptAs))));
         EXPECT_EQ(dir.Read(c.setAsideAs), c.text);
+        EXPECT_EQ(NumberIn(c.otherKeptAs), 2);
         // What was played on is the backup, which stays until the game's own commit replaces what it gave way to.
         Prefs::SetInt("commit", 3);
         Prefs::Save();
@@ -428,7 +434,30 @@ TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBefore) {
         StepToDisk();
         EXPECT_EQ(NumberIn("save.json.bak"), 1);
         EXPECT_EQ(NumberIn("prefs.json.bak"), 3);
+        EXPECT_EQ(NumberIn(c.otherKeptAs), 2);
     }
+}
+
+TEST_F(Storage, AWholeFileThatGivesWayWithTheOtherIsKeptOnceBeforeACommitReplacesIt) {
+    Stop();
+    Land(1);
+    Land(2);
+    std::filesystem::remove(dir.Path() / "prefs.json");
+    Start();
+    EXPECT_EQ(Loaded(), std::pair(1, 1));
+    EXPECT_THAT(heard.TakeErrors(), ElementsAre(AllOf(HasSubstr((dir.Path() / "save.json").string()),
+                                                      HasSubstr("kept as save.json.newer"))));
+    // A game that ends before its first commit leaves the pair as the start found it, and the copy is not made twice.
+    Stop();
+    Start();
+    EXPECT_EQ(Loaded(), std::pair(1, 1));
+    EXPECT_FALSE(dir.Has("save.json.newer.2"));
+
+    SaveBoth(3);
+    StepToDisk();
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 3) << file;
+    for (const char* file : {"save.json.bak", "prefs.json.bak"}) EXPECT_EQ(NumberIn(file), 1) << file;
+    EXPECT_EQ(NumberIn("save.json.newer"), 2);
 }
 
 TEST_F(Storage, WithBothCopiesOfAFileDamagedBothAreKept) {
