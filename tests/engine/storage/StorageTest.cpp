@@ -1,9 +1,13 @@
+#include <dlfcn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <fstream>
@@ -38,6 +42,32 @@ using testing::UnorderedElementsAre;
 using File = StoredFiles::File;
 
 namespace {
+
+/// Whether every lock of this program fails as some network folders fail it.
+std::atomic<bool> locksFail = false;
+
+}  // namespace
+
+/// In place of the system's, for the whole test program.
+extern "C" int flock(int descriptor, int operation) noexcept {
+    if (locksFail) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    return system(descriptor, operation);
+}
+
+namespace {
+
+/// While this lives, every lock fails.
+class LocksFail {
+public:
+    LocksFail() { locksFail = true; }
+    LocksFail(const LocksFail&) = delete;
+    LocksFail& operator=(const LocksFail&) = delete;
+    ~LocksFail() { locksFail = false; }
+};
 
 /// While this lives no file can grow past a few bytes, whoever the user is.
 class FullDisk {
@@ -586,6 +616,52 @@ TEST_F(Storage, ABackupThatCantBeReadInAFolderPutInPlaceOfTheGamesIsNeverWritten
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "save.json.bak"));
     for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 7) << file;
     heard.TakeWarnings();
+}
+
+TEST_F(Storage, AFolderThatCantBeLockedIsPlayedInAndSaidSoWhenItIsClaimed) {
+    const LocksFail noLocks;
+    Start();
+    DataFolder::Open();
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(AllOf(HasSubstr(dir.Path().string()), HasSubstr("can't be locked"),
+                                                        HasSubstr("No locks available"))));
+    SaveBoth(1);
+    StepToDisk();
+    std::filesystem::remove_all(dir.Path());
+    SaveBoth(2);
+    StepToDisk();
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(AllOf(HasSubstr("made again"), HasSubstr("can't be locked"))));
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 2) << file;
+}
+
+TEST_F(Storage, AFileTooBigToReadInAFolderPutInPlaceOfTheGamesFailsTheCommitAndNotTheGame) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+    const std::filesystem::path folder = dir.Path() / "data";
+    std::filesystem::create_directory(folder);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        const auto claim = std::make_shared<FolderClaim>(folder);
+        std::filesystem::rename(folder, dir.Path() / "gone");
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / "save.json") << "{}";
+        std::filesystem::resize_file(folder / "save.json", std::uintmax_t{1} << 32);
+        CommitWriter writer(FileSet(folder, {"save.json", "prefs.json"}), claim);
+        // Far less memory than reading the save would take.
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE)) + (rlim_t{256} << 20);
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_AS, &limit);
+        writer.WaitFor(writer.Hand({.contents = {Numbered(1), Numbered(1)}}));
+        const std::vector<std::string> errors = writer.TakeErrors();
+        _exit(errors.size() == 1 && errors[0].starts_with("Could not write") ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(std::filesystem::file_size(folder / "save.json"), std::uintmax_t{1} << 32);
 }
 
 TEST_F(Storage, PreferencesKeepTheirTypesAcrossRuns) {
