@@ -36,7 +36,8 @@ void RunUntilQuit(Game& game, GameView& view) {
     }
 }
 
-void Play(GameOptions options) {
+/// The program's exit status.
+int Play(GameOptions options) {
     options.engine.seed = std::random_device()();
     // A hang-up while the game starts is a quit at its first frame.
     WindowEvents::CatchHangUp();
@@ -47,6 +48,8 @@ void Play(GameOptions options) {
     Haptics::OpenDevice();
     Browser::Enable();
     RunUntilQuit(game, view);
+    // As for the other errors, which the log has named.
+    return Application::IsQuitUnsaved() ? 1 : 0;
 }
 
 }  // namespace
@@ -56,8 +59,7 @@ int main(int argc, char** argv) try {
     const app::CommandLine line = app::ParseCommandLine(app::Program::Game, argc, argv);
     if (line.exitCode) return *line.exitCode;
     if (line.verbose) engine::Log::SetConsoleLevel(engine::Log::Level::Info);
-    app::Play(line.game);
-    return 0;
+    return app::Play(line.game);
 } catch (const std::exception& error) {
     std::cerr << "kestrel: " << error.what() << '\n';
     return 1;

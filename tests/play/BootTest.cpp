@@ -117,7 +117,9 @@ TEST_F(Boot, ASaveWithAFieldOfTheWrongTypeGivesWayToItsBackup) {
             EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("save.json.bak is not whole either (ObservableMoney"),
                                                         HasSubstr("save.json: ObservableItemsData")));
         } else {
-            EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr("save.json gives way to its backup")));
+            // The whole preferences give way with it, and are kept.
+            EXPECT_THAT(heard.TakeErrors(), UnorderedElementsAre(HasSubstr("save.json gives way to its backup"),
+                                                                 HasSubstr("kept as prefs.json.newer")));
         }
         EXPECT_EQ(SavedBoard().size(), isBackupDamaged ? 0u : 7u);
         EXPECT_GE(Coins(), 929);

@@ -11,8 +11,10 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Error.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/StoredFiles.h"
 #include "play/PlayTest.h"
 #include "services/remote/ABTestManager.h"
 
@@ -240,6 +242,26 @@ TEST_F(GameStart, SavesThatProveUnreadableOnlyWhenTheGameReadsThemEndItUnwritten
     EXPECT_THAT(heard.TakeErrors(), Contains(HasSubstr("can't be read: save.json")));
     Kill();
     EXPECT_EQ(Snapshot(data.Path()), before);
+}
+
+TEST_F(GameStart, AQuitWhoseSaveFailsSaysThatWhatWasDoneSinceWasNotKeptAndFails) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "a save that fails" : "a save that lands");
+        Start(SavedGame{.coins = 60'000});
+        // Permissions don't stop root, but a folder in the way refuses a new file as a read-only disk would.
+        engine::StoredFiles::Get().WaitForDisk();
+        if (fails) data.Write("save.json.tmp/in the way", "");
+        engine::Application::Quit();
+        EXPECT_EQ(engine::Application::IsQuitUnsaved(), fails);
+        const Matcher<std::vector<std::string>> logged =
+            fails ? Matcher<std::vector<std::string>>(ElementsAre(
+                        HasSubstr("Could not write"), HasSubstr("what was done since the last good save was not kept")))
+                  : IsEmpty();
+        EXPECT_THAT(heard.TakeErrors(), logged);
+        // The end of the program writes once more.
+        fs::remove_all(data.Path() / "save.json.tmp");
+        Kill();
+    }
 }
 
 TEST_F(GameStart, ADamagedRemoteFileKeepsTheDefaultsWithOneWarningThatIsShown) {

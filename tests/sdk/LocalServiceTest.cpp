@@ -1,4 +1,11 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
 
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StoredFiles.h"
@@ -143,6 +150,61 @@ TEST_F(LocalServiceTest, WritesEventsWhereTheSavesGoAndNowhereThatAnotherCopyHol
     QVKAnalytics::LogEvent("theirs", {});
     EXPECT_FALSE(folder.Has("data/analytics.jsonl"));
     EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("another copy")));
+}
+
+TEST_F(LocalServiceTest, EachKindOfFailureToWriteAnalyticsWarnsOnce) {
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::create_directory(data);
+    AnalyticsFile file(std::make_shared<engine::FolderClaim>(data));
+    const AnalyticsEvent event{.name = "lost"};
+    // A folder in the file's place refuses the line, as a full disk would.
+    std::filesystem::create_directory(data / "analytics.jsonl");
+    file.Append(event);
+    file.Append(event);
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(AllOf(HasSubstr("analytics.jsonl"), HasSubstr("Is a directory"))));
+
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directory(data);
+    const OtherCopy other(data);
+    ASSERT_TRUE(other.HasClaimed());
+    file.Append(event);
+    file.Append(event);
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("another copy")));
+}
+
+TEST_F(LocalServiceTest, TheAnalyticsFileIsNotLeftOpenToProgramsThatTheGameStarts) {
+    const std::filesystem::path path = folder.Path() / "analytics.jsonl";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    // A pipe in the file's place, filled up, holds the next line's write while the file is open.
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int filler = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_GE(filler, 0);
+    const std::string chunk(4096, 'x');
+    while (write(filler, chunk.data(), chunk.size()) > 0) {
+    }
+    AnalyticsFile file(std::make_shared<engine::FolderClaim>(folder.Path()));
+    std::thread appending([&file] { file.Append({.name = "held"}); });
+
+    const std::filesystem::path fifo = std::filesystem::canonical(path);
+    std::optional<int> flags;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!flags && std::chrono::steady_clock::now() < giveUp) {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int descriptor = std::stoi(entry.path().filename().string());
+            std::error_code error;
+            if (descriptor != reader && descriptor != filler && std::filesystem::read_symlink(entry, error) == fifo)
+                flags = fcntl(descriptor, F_GETFD);
+        }
+    }
+    char buffer[4096];
+    while (read(reader, buffer, sizeof buffer) > 0) {
+    }
+    appending.join();
+    close(filler);
+    close(reader);
+    ASSERT_TRUE(flags.has_value());
+    EXPECT_TRUE(*flags & FD_CLOEXEC);
 }
 
 TEST_F(LocalServiceTest, RotatesAFullAnalyticsFile) {

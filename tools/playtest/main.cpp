@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "app/CommandLine.h"
+#include "engine/platform/Application.h"
 
 int main(int argc, char** argv) try {
     const app::CommandLine line = app::ParseCommandLine(app::Program::Playtest, argc, argv);
@@ -13,7 +14,8 @@ int main(int argc, char** argv) try {
     playtest::Console console(line.game, line.framesPerSecond);
     for (std::string command; !console.HasQuit() && std::getline(std::cin, command);)
         answers << console.Answer(command) << std::endl;
-    return 0;
+    // A quit whose save failed fails, as the game's does.
+    return engine::Application::IsQuitUnsaved() ? 1 : 0;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
     return 1;

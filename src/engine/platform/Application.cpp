@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/platform/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StoredFiles.h"
 
@@ -21,6 +22,11 @@ void Application::Quit() {
     _isQuitting = true;
     OnQuitting.Announce();
     SaveAndWait();
+    // The log has said why the commit failed; the player is to hear what that costs, and whoever started the game too.
+    if (StoredFiles::Get().HasFailed()) {
+        _isQuitUnsaved = true;
+        Log::Error("The quit's save failed: what was done since the last good save was not kept");
+    }
 }
 
 void Application::SaveAndWait() {

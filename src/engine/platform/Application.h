@@ -25,6 +25,8 @@ public:
     /// other, and the program ends.
     static void Quit();
     static bool IsQuitting() { return _isQuitting; }
+    /// Whether the quit's save failed, so that the program is to end with a failing status.
+    static bool IsQuitUnsaved() { return _isQuitUnsaved; }
 
 private:
     /// Both files, on disk before it returns.
@@ -32,6 +34,7 @@ private:
 
     static inline ClassWide<bool> _hasFocus{true};
     static inline ClassWide<bool> _isQuitting{false};
+    static inline ClassWide<bool> _isQuitUnsaved{false};
 };
 
 }  // namespace engine

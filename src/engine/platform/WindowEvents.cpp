@@ -38,6 +38,8 @@ WindowEvents::WindowEvents(Display& display) : _display(display) {
 void WindowEvents::CatchHangUp() {
     // A log read through a pipe, as by `tee`, may end with the terminal: the quit's save must not die writing a line.
     signal(SIGPIPE, SIG_IGN);
+    // A file-size limit makes a write fail, which the storage logs, rather than end the program without its save.
+    signal(SIGXFSZ, SIG_IGN);
     // SDL turns SIGINT and SIGTERM into quit requests, but leaves SIGHUP to end the program without a save.
     struct sigaction current {};
     sigaction(SIGHUP, nullptr, &current);

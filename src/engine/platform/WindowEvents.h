@@ -17,7 +17,8 @@ public:
     explicit WindowEvents(Display& display);
 
     /// From here on a hang-up (a closed terminal, a logout) is a quit request that the next `Pump` makes, unless the
-    /// program was started to ignore it, and a write to a pipe that nothing reads fails rather than ending the program.
+    /// program was started to ignore it, and a write to a pipe that nothing reads, or past the file-size limit, fails
+    /// rather than ending the program.
     static void CatchHangUp();
 
     /// Once per frame, before `Engine::Step`.

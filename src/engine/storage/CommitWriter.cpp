@@ -101,6 +101,10 @@ bool CommitWriter::HoldFolder(Commit& commit, std::vector<std::string>& errors, 
         errors.push_back(
             fmt::format("Could not write {}: it can't be read: {}", error.path1().string(), error.code().message()));
         return false;
+    } catch (const std::exception& error) {
+        // Such as a file too big to read into memory: a failed commit like any other, and not the end of the game.
+        errors.push_back(fmt::format("Could not write {}: {}", _files.Folder().string(), error.what()));
+        return false;
     }
     return true;
 }

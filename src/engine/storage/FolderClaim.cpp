@@ -22,9 +22,24 @@ int OpenFolder(const fs::path& folder) {
     return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-/// Locks the folder unless another copy has. A disk that can't lock at all lets the game play unclaimed.
-bool IsClaimedElsewhere(int descriptor) {
-    return flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+/// Thread-safe, unlike `strerror`.
+std::string Cause(int error) {
+    return std::generic_category().message(error);
+}
+
+/// Locks the folder unless another copy has. A disk that can't lock at all (as some network folders can't) lets the
+/// game play unclaimed, and `unlocked` tells why.
+bool IsClaimedElsewhere(int descriptor, std::string& unlocked) {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return false;
+    if (errno == EWOULDBLOCK) return true;
+    unlocked = Cause(errno);
+    return false;
+}
+
+/// For the log.
+std::string Unlocked(const fs::path& folder, const std::string& why) {
+    return fmt::format("The data folder {} can't be locked, so a second copy of {} on it would not be stopped: {}",
+                       folder.string(), Application::kProductName, why);
 }
 
 /// The device and number that tell a folder apart.
@@ -32,11 +47,6 @@ struct stat Identify(int descriptor) {
     struct stat found {};
     fstat(descriptor, &found);
     return found;
-}
-
-/// Thread-safe, unlike `strerror`.
-std::string Cause(int error) {
-    return std::generic_category().message(error);
 }
 
 }  // namespace
@@ -53,10 +63,12 @@ FolderClaim::FolderClaim(fs::path folder) : _folder(std::move(folder)) {
         }
         return;
     }
-    if (IsClaimedElsewhere(descriptor)) {
+    std::string unlocked;
+    if (IsClaimedElsewhere(descriptor, unlocked)) {
         close(descriptor);
         throw Error("Another copy of {} is already using {}", Application::kProductName, _folder.string());
     }
+    if (!unlocked.empty()) Log::Warning("{}", Unlocked(_folder, unlocked));
     Keep(descriptor);
 }
 
@@ -87,7 +99,8 @@ FolderClaim::Standing FolderClaim::ClaimAgain() {
         close(descriptor);
         return {.isHeld = true, .folder = _claimed};
     }
-    if (IsClaimedElsewhere(descriptor)) {
+    std::string unlocked;
+    if (IsClaimedElsewhere(descriptor, unlocked)) {
         close(descriptor);
         return refuse(fmt::format("another copy of {} is using the folder", Application::kProductName));
     }
@@ -95,11 +108,11 @@ FolderClaim::Standing FolderClaim::ClaimAgain() {
     if (_lock >= 0) close(_lock);
     Keep(descriptor);
     ++_claimed;
-    return {.isHeld = true,
-            .folder = _claimed,
-            .news = isMade ? fmt::format("The data folder {} was gone, and was made again", _folder.string())
-                           : fmt::format("The data folder {} was replaced, and the game writes in the new one",
-                                         _folder.string())};
+    std::string news =
+        isMade ? fmt::format("The data folder {} was gone, and was made again", _folder.string())
+               : fmt::format("The data folder {} was replaced, and the game writes in the new one", _folder.string());
+    if (!unlocked.empty()) news += ". " + Unlocked(_folder, unlocked);
+    return {.isHeld = true, .folder = _claimed, .news = std::move(news)};
 }
 
 void FolderClaim::Keep(int descriptor) {

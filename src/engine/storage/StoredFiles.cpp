@@ -18,12 +18,29 @@ const std::vector<std::string> kNames = {"save.json", "prefs.json"};
 
 /// A file as it was found.
 struct Found {
-    /// Nothing when it is missing or can't be read.
+    bool isThere = false;
+    /// Nothing when it is missing or holds no JSON object.
     std::optional<Json> json;
     /// What its check found wrong.
     std::string flaw;
 
     bool IsWhole() const { return json && flaw.empty(); }
+    bool IsDamaged() const { return isThere && !json; }
+};
+
+/// What the start does with one file, worked out from all of them before anything is moved.
+struct FilePlan {
+    enum class Copy { None, InPlace, Backup };
+    Copy plays = Copy::None;
+    /// Why the file in place is set aside, as `FileSet::kNotAnObject` words it; nothing while it stays.
+    std::optional<std::string> setsAside;
+    /// The same for the backup.
+    std::optional<std::string> setsBackupAside;
+    /// The file in place is whole but gives way to its backup with the other file, so that it is newer than what is
+    /// played: it is kept as `*.newer` before a commit can replace it.
+    bool keepsNewer = false;
+    /// Whether the file in place may become its backup: not when it is there but isn't played whole.
+    bool backsUp = true;
 };
 
 /// Why the game can't play on the saves in `folder`: `what` follows them, as in "can't be read".
@@ -37,7 +54,51 @@ std::string RefusalToRead(const fs::path& folder, const fs::filesystem_error& er
     return RefusalText(folder, "can't be read", error);
 }
 
-/// `why` follows the file's name, as `FileSet::kNotAnObject` does.
+/// Changes nothing. Throws a `std::filesystem::filesystem_error` when the system refuses to read the file.
+Found Read(const fs::path& path, const StoredFiles::Check& check) {
+    if (!FileSet::Exists(path)) return {};
+    Found found{.isThere = true, .json = FileSet::ReadObject(path)};
+    if (found.json && check) found.flaw = check(*found.json);
+    return found;
+}
+
+/// By the file's place. The backups count only when a file in place is not whole.
+std::vector<FilePlan> Plan(const std::vector<Found>& files, const std::vector<Found>& backups) {
+    std::vector<FilePlan> plans(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (files[i].IsDamaged()) plans[i].setsAside = FileSet::kNotAnObject;
+    if (std::ranges::all_of(files, &Found::IsWhole)) {
+        for (FilePlan& plan : plans) plan.plays = FilePlan::Copy::InPlace;
+        return plans;
+    }
+
+    bool fallsBack = false;
+    for (std::size_t i = 0; i < files.size(); ++i) fallsBack |= !files[i].IsWhole() && backups[i].IsWhole();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Found& file = files[i];
+        const Found& backup = backups[i];
+        FilePlan& plan = plans[i];
+        if (backup.IsDamaged()) plan.setsBackupAside = FileSet::kNotAnObject;
+        if (fallsBack && backup.IsWhole()) {
+            // Both files come from the commit before, and nothing newer is lost.
+            plan.plays = FilePlan::Copy::Backup;
+            if (file.IsWhole()) plan.keepsNewer = true;
+            if (file.json && !file.IsWhole()) plan.setsAside = fmt::format("gives way to its backup ({})", file.flaw);
+        } else if (file.IsWhole() || (file.json && !backup.json)) {
+            plan.plays = FilePlan::Copy::InPlace;
+        } else if (file.json) {
+            // The newer of two flawed files is used, and both are kept.
+            plan.plays = FilePlan::Copy::InPlace;
+            plan.setsBackupAside = fmt::format("is not whole either ({})", backup.flaw);
+        } else if (backup.json) {
+            plan.plays = FilePlan::Copy::Backup;
+        }
+        plan.backsUp = !file.isThere || (plan.plays == FilePlan::Copy::InPlace && file.IsWhole());
+    }
+    return plans;
+}
+
+/// `why` follows the file's name, as `FileSet::kNotAnObject` does. Whether the file is gone from its place.
 bool SetAside(const fs::path& path, const std::string& why) {
     try {
         Log::Error("{}", FileSet::SetAsideMessage(path, why, FileSet::SetAside(path)));
@@ -48,17 +109,26 @@ bool SetAside(const fs::path& path, const std::string& why) {
     }
 }
 
-/// One that doesn't hold a JSON object is set aside; `isBlocked` tells when that fails, so that the file is never
-/// written over. Throws a `std::filesystem::filesystem_error` when the system refuses to read it.
-Found Read(const fs::path& path, const StoredFiles::Check& check, bool* isBlocked = nullptr) {
-    if (!FileSet::Exists(path)) return {};
-    Found found{FileSet::ReadObject(path)};
-    if (!found.json) {
-        if (!SetAside(path, FileSet::kNotAnObject) && isBlocked) *isBlocked = true;
-    } else if (check) {
-        found.flaw = check(*found.json);
+/// `*.newer`, then `*.newer.2` and so on, as the corrupt names are numbered.
+fs::path FreeNewerName(const fs::path& path) {
+    fs::path name = fs::path(path) += ".newer";
+    for (int number = 2; FileSet::Exists(name); ++number) name = fs::path(path) += fmt::format(".newer.{}", number);
+    return name;
+}
+
+/// Moved rather than copied, so that a start that is cut before the first commit, and then made again, keeps it once.
+/// Whether the file is gone from its place.
+bool KeepNewer(const fs::path& path) {
+    const char* why = "gives way to its backup with the other file, though it is whole";
+    try {
+        const fs::path newer = FreeNewerName(path);
+        fs::rename(path, newer);
+        Log::Error("{} {}, and was kept as {}", path.string(), why, newer.filename().string());
+        return true;
+    } catch (const fs::filesystem_error& error) {
+        Log::Error("{} {}, and could not be kept: {}", path.string(), why, error.code().message());
+        return false;
     }
-    return found;
 }
 
 std::int64_t Frame() {
@@ -84,8 +154,11 @@ struct StoredFiles::Entry {
     std::optional<Json> loaded;
     /// The file that `Open` read, until the first commit.
     fs::path source;
-    /// A file in place that can't be read and couldn't be moved away, which must not be written over.
+    /// A file in place that the start meant to move away and couldn't, which must not be written over.
     bool isBlocked = false;
+    /// Whether the file in place at the start may become the backup, which it may only when it loaded whole and is
+    /// played. The backups are one pair, so each file's say counts for both.
+    bool backsUp = true;
     Content content;
 };
 
@@ -153,60 +226,40 @@ void StoredFiles::ReadAll() {
 }
 
 void StoredFiles::ReadFiles() {
-    std::vector<Found> current;
-    for (Entry& entry : _entries) current.push_back(Read(entry.path, entry.check, &entry.isBlocked));
-    if (std::ranges::all_of(current, &Found::IsWhole)) {
-        for (std::size_t i = 0; i < _entries.size(); ++i) {
-            _entries[i].loaded = std::move(current[i].json);
-            _entries[i].source = _entries[i].path;
-        }
-        return;
-    }
-
+    std::vector<Found> files;
+    for (const Entry& entry : _entries) files.push_back(Read(entry.path, entry.check));
+    const bool isWhole = std::ranges::all_of(files, &Found::IsWhole);
     std::vector<Found> backups;
-    bool fallsBack = false;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        backups.push_back(Read(_entries[i].backup, _entries[i].check));
-        fallsBack |= !current[i].IsWhole() && backups[i].IsWhole();
-    }
+    for (const Entry& entry : _entries) backups.push_back(isWhole ? Found() : Read(entry.backup, entry.check));
+
+    const std::vector<FilePlan> plans = Plan(files, backups);
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = _entries[i];
-        Found& file = current[i];
-        Found& backup = backups[i];
-        if (fallsBack && backup.IsWhole()) {
-            // Both files come from the commit before: one that is whole stays in place, but is not its backup.
-            if (!file.IsWhole() && file.json)
-                SetAside(entry.path, fmt::format("gives way to its backup ({})", file.flaw));
-            if (file.IsWhole()) Log::Warning("{} gives way to its backup, with the other file", entry.path.string());
-            if (FileSet::Exists(entry.path)) _backsUp = false;
-            entry.loaded = std::move(backup.json);
-            entry.source = entry.backup;
-        } else if (file.IsWhole() || (file.json && !backup.json)) {
-            entry.loaded = std::move(file.json);
+        const FilePlan& plan = plans[i];
+        // What stays in place for want of a move is never written over.
+        if (plan.setsAside && !SetAside(entry.path, *plan.setsAside)) entry.isBlocked = true;
+        if (plan.keepsNewer && !KeepNewer(entry.path)) entry.isBlocked = true;
+        if (plan.setsBackupAside) SetAside(entry.backup, *plan.setsBackupAside);
+        entry.backsUp = plan.backsUp;
+        if (plan.plays == FilePlan::Copy::InPlace) {
+            entry.loaded = std::move(files[i].json);
             entry.source = entry.path;
-            if (!file.IsWhole()) _backsUp = false;
-        } else if (file.json) {
-            // The newer of two flawed files is used, and both are kept.
-            SetAside(entry.backup, fmt::format("is not whole either ({})", backup.flaw));
-            entry.loaded = std::move(file.json);
-            entry.source = entry.path;
-            _backsUp = false;
-        } else if (backup.json) {
-            entry.loaded = std::move(backup.json);
+        } else if (plan.plays == FilePlan::Copy::Backup) {
+            entry.loaded = std::move(backups[i].json);
             entry.source = entry.backup;
         }
     }
 }
 
-void StoredFiles::WeighLate(const Entry& entry, const Check& check) {
+void StoredFiles::WeighLate(Entry& entry, const Check& check) {
     // What was read is played on; should the file in place fail the check, it must not become the backup.
-    if (entry.loaded && entry.source == entry.path && !check(*entry.loaded).empty()) _backsUp = false;
+    if (entry.loaded && entry.source == entry.path && !check(*entry.loaded).empty()) entry.backsUp = false;
 }
 
 void StoredFiles::KeepCorruptCopy(File file) {
     Entry& entry = At(file);
     if (entry.source.empty()) return;
-    if (entry.source == entry.path) _backsUp = false;
+    if (entry.source == entry.path) entry.backsUp = false;
     std::error_code error;
     fs::copy_file(entry.source, FileSet::FreeCorruptName(entry.path), error);
     if (error) Log::Error("Could not keep a copy of {}: {}", entry.source.string(), error.message());
@@ -249,7 +302,7 @@ void StoredFiles::Run() {
 
 void StoredFiles::Hand() {
     OnCommitting.Announce();
-    Commit commit{.backsUp = _backsUp};
+    Commit commit{.backsUp = std::ranges::all_of(_entries, &Entry::backsUp)};
     for (Entry& entry : _entries) {
         commit.contents.push_back(entry.content ? entry.content() : entry.loaded);
         commit.setsAside.push_back(entry.isBlocked);

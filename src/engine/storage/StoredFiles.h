@@ -47,7 +47,8 @@ public:
     /// What the file held at the start: the file, or else its backup, or else nothing. The first call reads both
     /// files, and when either is not whole (missing, damaged or failing its check) and its backup is, both take
     /// their backups where those are whole, so that the two come from one commit. One that holds no JSON object is
-    /// renamed to `*.corrupt`, and so is one that fails its check when its backup passes. `check` comes on top of the
+    /// renamed to `*.corrupt`, and so is one that fails its check when its backup passes; one that is whole but gives
+    /// way with the other is newer than what is played, and is renamed to `*.newer`. `check` comes on top of the
     /// preferences' own. One that comes after the first call changes nothing that was read, but a file in place that
     /// fails it never becomes the backup. Throws as `CheckReadable` does, and changes nothing then nor after: every
     /// later call throws the same, and no commit is written.
@@ -85,7 +86,7 @@ private:
     Entry& At(File file);
     void ReadAll();
     void ReadFiles();
-    void WeighLate(const Entry& entry, const Check& check);
+    void WeighLate(Entry& entry, const Check& check);
     void Hand();
     void LogWhatWentWrong();
 
@@ -97,8 +98,6 @@ private:
     bool _isAsked = false;
     /// The frame of the last commit that was waited for.
     std::int64_t _waitedInFrame = -1;
-    /// Whether the files in place at the start may become the backups, which they may only when both loaded whole.
-    bool _backsUp = true;
     std::uint64_t _commits = 0;
     /// The writer's number of the last commit handed to it.
     std::uint64_t _lastHanded = 0;

@@ -1,9 +1,12 @@
 #include "sdk/local/AnalyticsFile.h"
 
-#include <fmt/chrono.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <fmt/chrono.h>
+#include <cerrno>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/platform/Journal.h"
 #include "engine/platform/Log.h"
@@ -30,6 +33,23 @@ Json Details(const AnalyticsEvent& event) {
     return details;
 }
 
+/// Whether the whole line was written; `errno` tells why not. Close-on-exec, so that no program the game starts holds
+/// the file.
+bool AppendTo(const std::filesystem::path& file, std::string_view line) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    while (!line.empty()) {
+        const ssize_t written = write(descriptor, line.data(), line.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) break;
+        line.remove_prefix(static_cast<std::size_t>(written));
+    }
+    const int cause = errno;
+    close(descriptor);
+    errno = cause;
+    return line.empty();
+}
+
 std::string Timestamp() {
     return fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(engine::Time::Calendar())));
 }
@@ -51,7 +71,7 @@ void AnalyticsFile::WriteLine(const std::string& line) {
     const std::filesystem::path file = folder / "analytics.jsonl";
     const engine::FolderClaim::Standing standing = _claim->Hold();
     if (!standing.isHeld) {
-        if (!std::exchange(_hasWarned, true))
+        if (!std::exchange(_hasWarnedOfClaim, true))
             engine::Log::Warning("Could not write {}: {}", file.string(), standing.news);
         return;
     }
@@ -61,9 +81,8 @@ void AnalyticsFile::WriteLine(const std::string& line) {
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size + line.size() > _limit) std::filesystem::rename(file, folder / "analytics.1.jsonl", error);
 
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << line << std::flush;
-    if (!out && !std::exchange(_hasWarned, true)) engine::Log::Warning("Could not write {}", file.string());
+    if (!AppendTo(file, line) && !std::exchange(_hasWarnedOfWrite, true))
+        engine::Log::Warning("Could not write {}: {}", file.string(), std::generic_category().message(errno));
 }
 
 }  // namespace sdk

@@ -27,7 +27,9 @@ private:
 
     std::shared_ptr<engine::FolderClaim> _claim;
     std::uintmax_t _limit;
-    bool _hasWarned = false;
+    /// Each kind of failure warns once: a folder that isn't held, and a write that fails.
+    bool _hasWarnedOfClaim = false;
+    bool _hasWarnedOfWrite = false;
 };
 
 }  // namespace sdk

@@ -1,6 +1,8 @@
 #include "engine/platform/WindowEvents.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -53,6 +56,25 @@ TEST_F(WindowSignals, ALogWhoseReaderWentWithTheTerminalDoesNotEndTheProgram) {
     EXPECT_EQ(write(ends[1], "x", 1), -1);
     EXPECT_EQ(errno, EPIPE);
     close(ends[1]);
+}
+
+TEST_F(WindowSignals, AWritePastTheFileSizeLimitFailsRatherThanEndTheProgram) {
+    Display display({.width = 90, .height = 160, .offscreen = true});
+    signal(SIGXFSZ, SIG_DFL);
+    const WindowEvents events(display);
+    const TempDir dir;
+    const int file = open((dir.Path() / "save.json.tmp").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const rlimit none{0, old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    const ssize_t written = write(file, "x", 1);
+    const int error = errno;
+    setrlimit(RLIMIT_FSIZE, &old);
+    close(file);
+    EXPECT_EQ(written, -1);
+    EXPECT_EQ(error, EFBIG);
 }
 
 }  // namespace

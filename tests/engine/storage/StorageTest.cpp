@@ -1,9 +1,13 @@
+#include <dlfcn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <fstream>
@@ -34,9 +38,36 @@ using testing::IsEmpty;
 using testing::Lt;
 using testing::SizeIs;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 using File = StoredFiles::File;
 
 namespace {
+
+/// Whether every lock of this program fails as some network folders fail it.
+std::atomic<bool> locksFail = false;
+
+}  // namespace
+
+/// In place of the system's, for the whole test program.
+extern "C" int flock(int descriptor, int operation) noexcept {
+    if (locksFail) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    return system(descriptor, operation);
+}
+
+namespace {
+
+/// While this lives, every lock fails.
+class LocksFail {
+public:
+    LocksFail() { locksFail = true; }
+    LocksFail(const LocksFail&) = delete;
+    LocksFail& operator=(const LocksFail&) = delete;
+    ~LocksFail() { locksFail = false; }
+};
 
 /// While this lives no file can grow past a few bytes, whoever the user is.
 class FullDisk {
@@ -392,19 +423,21 @@ TEST_F(Storage, AFrameThatLosesFocusLeavesWhatItSavesLaterToTheNext) {
     EXPECT_EQ(NumberIn("prefs.json"), 2);
 }
 
-TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBefore) {
+TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBeforeAndKeepsTheOther) {
     const struct {
         const char* file;
         std::string text;
         std::string setAsideAs;
+        const char* other;
+        std::string otherKeptAs;
     } cases[] = {
-        {"save.json", R"({"commit": 2, "fil)", "save.json.corrupt"},
-        {"prefs.json", "", "prefs.json.corrupt"},
-        {"save.json", "\x01\xff garbage", "save.json.corrupt.2"},
-        {"prefs.json", "[1, 2]", "prefs.json.corrupt.2"},
+        {"save.json", R"({"commit": 2, "fil)", "save.json.corrupt", "prefs.json", "prefs.json.newer"},
+        {"prefs.json", "", "prefs.json.corrupt", "save.json", "save.json.newer"},
+        {"save.json", "\x01\xff garbage", "save.json.corrupt.2", "prefs.json", "prefs.json.newer.2"},
+        {"prefs.json", "[1, 2]", "prefs.json.corrupt.2", "save.json", "save.json.newer.2"},
         {"save.json", R"({"deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
-         "save.json.corrupt.3"},
-        {"prefs.json", R"({"commit": [2]})", "prefs.json.corrupt.3"},
+         "save.json.corrupt.3", "prefs.json", "prefs.json.newer.3"},
+        {"prefs.json", R"({"commit": [2]})", "prefs.json.corrupt.3", "save.json", "save.json.newer.3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setAsideAs);
@@ -415,8 +448,11 @@ TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBefore) {
 
         Start();
         EXPECT_EQ(Loaded(), std::pair(1, 1));
-        EXPECT_THAT(heard.TakeErrors(), ElementsAre(HasSubstr(c.setAsideAs)));
+        EXPECT_THAT(heard.TakeErrors(),
+                    UnorderedElementsAre(HasSubstr(c.setAsideAs), AllOf(HasSubstr((dir.Path() / c.other).string()),
+                                                                        HasSubstr("kept as " + c.otherKeptAs))));
         EXPECT_EQ(dir.Read(c.setAsideAs), c.text);
+        EXPECT_EQ(NumberIn(c.otherKeptAs), 2);
         // What was played on is the backup, which stays until the game's own commit replaces what it gave way to.
         Prefs::SetInt("commit", 3);
         Prefs::Save();
@@ -428,7 +464,30 @@ TEST_F(Storage, ADamagedFileTakesBothFilesBackToTheCommitBefore) {
         StepToDisk();
         EXPECT_EQ(NumberIn("save.json.bak"), 1);
         EXPECT_EQ(NumberIn("prefs.json.bak"), 3);
+        EXPECT_EQ(NumberIn(c.otherKeptAs), 2);
     }
+}
+
+TEST_F(Storage, AWholeFileThatGivesWayWithTheOtherIsKeptOnceBeforeACommitReplacesIt) {
+    Stop();
+    Land(1);
+    Land(2);
+    std::filesystem::remove(dir.Path() / "prefs.json");
+    Start();
+    EXPECT_EQ(Loaded(), std::pair(1, 1));
+    EXPECT_THAT(heard.TakeErrors(), ElementsAre(AllOf(HasSubstr((dir.Path() / "save.json").string()),
+                                                      HasSubstr("kept as save.json.newer"))));
+    // A game that ends before its first commit leaves the pair as the start found it, and the copy is not made twice.
+    Stop();
+    Start();
+    EXPECT_EQ(Loaded(), std::pair(1, 1));
+    EXPECT_FALSE(dir.Has("save.json.newer.2"));
+
+    SaveBoth(3);
+    StepToDisk();
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 3) << file;
+    for (const char* file : {"save.json.bak", "prefs.json.bak"}) EXPECT_EQ(NumberIn(file), 1) << file;
+    EXPECT_EQ(NumberIn("save.json.newer"), 2);
 }
 
 TEST_F(Storage, WithBothCopiesOfAFileDamagedBothAreKept) {
@@ -557,6 +616,52 @@ TEST_F(Storage, ABackupThatCantBeReadInAFolderPutInPlaceOfTheGamesIsNeverWritten
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "save.json.bak"));
     for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 7) << file;
     heard.TakeWarnings();
+}
+
+TEST_F(Storage, AFolderThatCantBeLockedIsPlayedInAndSaidSoWhenItIsClaimed) {
+    const LocksFail noLocks;
+    Start();
+    DataFolder::Open();
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(AllOf(HasSubstr(dir.Path().string()), HasSubstr("can't be locked"),
+                                                        HasSubstr("No locks available"))));
+    SaveBoth(1);
+    StepToDisk();
+    std::filesystem::remove_all(dir.Path());
+    SaveBoth(2);
+    StepToDisk();
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(AllOf(HasSubstr("made again"), HasSubstr("can't be locked"))));
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 2) << file;
+}
+
+TEST_F(Storage, AFileTooBigToReadInAFolderPutInPlaceOfTheGamesFailsTheCommitAndNotTheGame) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+    const std::filesystem::path folder = dir.Path() / "data";
+    std::filesystem::create_directory(folder);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        const auto claim = std::make_shared<FolderClaim>(folder);
+        std::filesystem::rename(folder, dir.Path() / "gone");
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / "save.json") << "{}";
+        std::filesystem::resize_file(folder / "save.json", std::uintmax_t{1} << 32);
+        CommitWriter writer(FileSet(folder, {"save.json", "prefs.json"}), claim);
+        // Far less memory than reading the save would take.
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE)) + (rlim_t{256} << 20);
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_AS, &limit);
+        writer.WaitFor(writer.Hand({.contents = {Numbered(1), Numbered(1)}}));
+        const std::vector<std::string> errors = writer.TakeErrors();
+        _exit(errors.size() == 1 && errors[0].starts_with("Could not write") ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(std::filesystem::file_size(folder / "save.json"), std::uintmax_t{1} << 32);
 }
 
 TEST_F(Storage, PreferencesKeepTheirTypesAcrossRuns) {

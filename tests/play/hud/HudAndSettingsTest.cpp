@@ -130,7 +130,11 @@ TEST_F(Hud, ASavedSkipItCountThatAnIntegerCannotHoldIsRefused) {
             EXPECT_TRUE(Reads("SkipItCounter", std::to_string(c.amount)));
         }
         if (c.isRefused) {
-            EXPECT_THAT(heard.TakeErrors(), ElementsAre(testing::HasSubstr("SkipIts_Amount")));
+            // With the backups of the run before, the whole save gives way with the preferences, and is kept.
+            EXPECT_THAT(heard.TakeErrors(),
+                        testing::AllOf(testing::Contains(testing::HasSubstr("SkipIts_Amount")).Times(1),
+                                       testing::Each(testing::AnyOf(testing::HasSubstr("SkipIts_Amount"),
+                                                                    testing::HasSubstr("kept as save.json.newer")))));
         }
     }
 }
