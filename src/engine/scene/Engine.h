@@ -11,9 +11,13 @@
 
 namespace engine {
 
+class Disk;
+
 struct EngineOptions {
     /// Where saves and preferences go. Empty keeps them in memory.
     std::string dataDir;
+    /// What the saves are written through; the machine's own disk when null.
+    std::shared_ptr<Disk> disk;
     std::int64_t seed = 1;
     /// When set, the calendar starts here and follows the engine's real time instead of the system's clock.
     std::optional<std::chrono::system_clock::time_point> calendarStart;

@@ -88,7 +88,7 @@ bool CommitWriter::HoldFolder(Commit& commit, std::vector<std::string>& errors, 
     // The start read nothing of a folder that came later: a damaged file in place there is set aside before it is
     // replaced, which also keeps it from becoming a backup, and one that the system won't let the game read, a backup
     // too, is not written over at all, at this commit or any other, until it can be read.
-    commit.backsUp = true;
+    commit.isWholeInPlace.assign(_owned.size(), true);
     commit.setsAside.assign(_owned.size(), false);
     try {
         _files.CheckReadable();
@@ -112,7 +112,7 @@ bool CommitWriter::HoldFolder(Commit& commit, std::vector<std::string>& errors, 
 void CommitWriter::Write(Commit commit) {
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
-    const bool hasLanded = HoldFolder(commit, errors, warnings) && Land(commit, errors);
+    const bool hasLanded = HoldFolder(commit, errors, warnings) && Land(commit, errors, warnings);
 
     const std::lock_guard lock(_mutex);
     _hasFailed = !hasLanded;
@@ -120,15 +120,15 @@ void CommitWriter::Write(Commit commit) {
     _warnings.insert(_warnings.end(), warnings.begin(), warnings.end());
 }
 
-bool CommitWriter::Land(Commit& commit, std::vector<std::string>& errors) {
+bool CommitWriter::Land(Commit& commit, std::vector<std::string>& errors, std::vector<std::string>& warnings) {
     // A file that a commit of this run has replaced is the game's own: whole, and never to be set aside.
     commit.setsAside.resize(_owned.size());
-    for (std::size_t file = 0; file < _owned.size(); ++file)
-        if (_owned[file]) commit.setsAside[file] = false;
-    bool ownsAllInPlace = true;
-    for (int file = 0; file < _files.Count(); ++file)
-        ownsAllInPlace &= _owned[static_cast<std::size_t>(file)] || !FileSet::Exists(_files.PathOf(file));
-    if (ownsAllInPlace) commit.backsUp = true;
+    commit.isWholeInPlace.resize(_owned.size(), true);
+    for (std::size_t file = 0; file < _owned.size(); ++file) {
+        if (!_owned[file]) continue;
+        commit.setsAside[file] = false;
+        commit.isWholeInPlace[file] = true;
+    }
 
     const CommitReport report{
         .setAside =
@@ -139,6 +139,18 @@ bool CommitWriter::Land(Commit& commit, std::vector<std::string>& errors) {
             [&] {
                 for (std::size_t file = 0; file < _owned.size(); ++file)
                     if (commit.contents[file]) _owned[file] = true;
+            },
+        .finishedCut = [&](const std::string& news) { warnings.push_back(news); },
+        .lostBackups =
+            [&](const std::filesystem::filesystem_error& why) {
+                // Told once, until backups are made again.
+                if (!std::exchange(_hasLostBackups, true)) warnings.push_back(FileSet::LostBackupsMessage(why));
+            },
+        .backedUp = [&] { _hasLostBackups = false; },
+        .unsyncedFolder =
+            [&] {
+                if (!std::exchange(_isFolderUnsynced, true))
+                    warnings.push_back(FileSet::UnsyncedFolderMessage(_files.Folder()));
             },
     };
     try {

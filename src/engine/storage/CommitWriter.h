@@ -44,7 +44,7 @@ private:
     /// what it finds there.
     bool HoldFolder(Commit& commit, std::vector<std::string>& errors, std::vector<std::string>& warnings);
     /// Whether the commit landed.
-    bool Land(Commit& commit, std::vector<std::string>& errors);
+    bool Land(Commit& commit, std::vector<std::string>& errors, std::vector<std::string>& warnings);
 
     /// Only the writer's thread uses these. The claim is shared, and guards itself.
     FileSet _files;
@@ -54,6 +54,10 @@ private:
     std::vector<bool> _owned;
     /// The claim's number of the folder that `_owned` tells of.
     int _folder = 0;
+    /// Whether the log has heard that the backups could not be made, since they last were.
+    bool _hasLostBackups = false;
+    /// Whether the log has heard that the folder's file system won't sync it.
+    bool _isFolderUnsynced = false;
 
     std::mutex _mutex;
     std::condition_variable _changed;

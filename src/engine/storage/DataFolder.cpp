@@ -23,13 +23,16 @@ std::shared_ptr<FolderClaim> DataFolder::Claim() {
     return Engine::Current().Get<DataFolder>()._claim;
 }
 
-void DataFolder::Prepare(const std::filesystem::path& folder) {
+void DataFolder::Prepare(const std::filesystem::path& folder, const std::shared_ptr<Disk>& disk) {
     const auto refuse = [&folder](const std::string& cause) {
         throw Error("The saves can't be kept in {}: {}", folder.string(), cause);
     };
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) refuse(error.message());
+    // Each folder made is synced into the one that holds it, so that a power cut after the first save can't lose it.
+    try {
+        (disk ? disk : Disk::Machine())->MakeFolders(folder);
+    } catch (const std::filesystem::filesystem_error& error) {
+        refuse(error.code().message());
+    }
 
     // Only a write tells: permissions don't stop root, and a read-only disk refuses everyone.
     std::string probe = (folder / ".write-check-XXXXXX").string();
@@ -41,8 +44,9 @@ void DataFolder::Prepare(const std::filesystem::path& folder) {
 
 DataFolder::DataFolder() : _path(Engine::Current().Options().dataDir) {
     if (_path.empty()) return;
-    Prepare(_path);
-    _claim = std::make_shared<FolderClaim>(_path);
+    const std::shared_ptr<Disk>& disk = Engine::Current().Options().disk;
+    Prepare(_path, disk);
+    _claim = std::make_shared<FolderClaim>(_path, disk);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/scene/System.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/FolderClaim.h"
 
 namespace engine {
@@ -14,9 +15,10 @@ public:
     /// Makes and claims the folder, unless that is done. Throws when another copy of the game is using it, or when the
     /// folder can't hold a save.
     static void Open();
-    /// Makes `folder` and writes a file in it and removes it again. Throws an `Error` that names the folder and the
-    /// cause when it can't be made or written in, since a game there would save nothing.
-    static void Prepare(const std::filesystem::path& folder);
+    /// Makes `folder`, synced into the folder that holds it, and writes a file in it and removes it again. Throws an
+    /// `Error` that names the folder and the cause when it can't be made or written in, since a game there would save
+    /// nothing. Through the machine's disk when `disk` is null.
+    static void Prepare(const std::filesystem::path& folder, const std::shared_ptr<Disk>& disk = {});
 
     /// The folder; empty when everything is kept in memory. Opens it.
     static const std::filesystem::path& Folder();

@@ -1,14 +1,10 @@
 #include "engine/storage/FileSet.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
 #include <algorithm>
-#include <cerrno>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
+#include "engine/platform/Error.h"
 #include "engine/reflect/ParseJson.h"
 
 namespace engine {
@@ -17,45 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kRecordName = "commit.json";
-
-/// An open file whose every failure throws.
-class Descriptor {
-public:
-    Descriptor(const fs::path& path, int flags) : _descriptor(Check(open(path.c_str(), flags | O_CLOEXEC, 0666))) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(_descriptor); }
-
-    void Write(std::string_view text) const {
-        while (!text.empty()) {
-            const ssize_t written = write(_descriptor, text.data(), text.size());
-            if (written < 0 && errno == EINTR) continue;
-            text.remove_prefix(static_cast<std::size_t>(Check(written)));
-        }
-    }
-
-    void Sync() const { Check(fsync(_descriptor)); }
-
-    std::string ReadAll() const {
-        std::string text;
-        char buffer[1 << 14];
-        while (true) {
-            const ssize_t read = ::read(_descriptor, buffer, sizeof buffer);
-            if (read < 0 && errno == EINTR) continue;
-            if (Check(read) == 0) return text;
-            text.append(buffer, static_cast<std::size_t>(read));
-        }
-    }
-
-private:
-    template <class Result>
-    static Result Check(Result result) {
-        if (result < 0) throw std::system_error(errno, std::generic_category());
-        return result;
-    }
-
-    int _descriptor;
-};
 
 fs::path WithSuffix(fs::path path, const std::string& suffix) {
     return path += suffix;
@@ -76,8 +33,8 @@ std::string TextOf(const Json& json) {
 
 }  // namespace
 
-FileSet::FileSet(fs::path folder, std::vector<std::string> names)
-    : _folder(std::move(folder)), _names(std::move(names)) {}
+FileSet::FileSet(fs::path folder, std::vector<std::string> names, std::shared_ptr<Disk> disk)
+    : _folder(std::move(folder)), _names(std::move(names)), _disk(disk ? std::move(disk) : Disk::Machine()) {}
 
 fs::path FileSet::BackupOf(int file) const {
     return WithSuffix(PathOf(file), ".bak");
@@ -96,26 +53,47 @@ bool FileSet::Exists(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
-std::string FileSet::ReadText(const fs::path& path) {
+bool FileSet::IsThere(const fs::path& path, bool orThrow) const {
     try {
-        return Descriptor(path, O_RDONLY).ReadAll();
-    } catch (const std::system_error& error) {
-        throw fs::filesystem_error("read", path, error.code());
+        return _disk->KindOf(path) != Disk::Kind::Nothing;
+    } catch (const fs::filesystem_error&) {
+        if (orThrow) throw;
+        return false;
     }
 }
 
+std::string FileSet::ReadText(const fs::path& path) {
+    return Disk::Machine()->Read(path);
+}
+
 std::optional<Json> FileSet::ReadObject(const fs::path& path) {
-    const std::string text = ReadText(path);
+    return ParseObject(ReadText(path));
+}
+
+std::optional<Json> FileSet::ParseObject(std::string_view text) {
     try {
         Json json = ParseJson(text);
         return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
-    } catch (const std::exception&) {
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    } catch (const Error&) {
+        // Nested deeper than any file of the game's.
         return std::nullopt;
     }
 }
 
 std::string FileSet::SetAsideMessage(const fs::path& path, const std::string& why, const fs::path& corrupt) {
     return fmt::format("{} {}, and was set aside as {}", path.string(), why, corrupt.filename().string());
+}
+
+std::string FileSet::LostBackupsMessage(const fs::filesystem_error& why) {
+    return fmt::format("No backups of the saves are kept, since {} could not be made: {}", why.path1().string(),
+                       why.code().message());
+}
+
+std::string FileSet::UnsyncedFolderMessage(const fs::path& folder) {
+    return fmt::format("The file system of {} doesn't sync folders, so a power cut may lose the last save",
+                       folder.string());
 }
 
 fs::path FileSet::SetAside(const fs::path& path) {
@@ -135,74 +113,81 @@ void FileSet::Step() const {
 }
 
 void FileSet::WriteSynced(const fs::path& path, std::string_view text) const {
-    try {
-        Step();
-        const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-        Step();
-        file.Write(text);
-        Step();
-        file.Sync();
-    } catch (const std::system_error& error) {
-        throw fs::filesystem_error("write", path, error.code());
-    }
+    Step();
+    _disk->WriteSynced(path, text);
 }
 
-void FileSet::Sync(const fs::path& path) const {
-    try {
-        Step();
-        Descriptor(fs::absolute(path), O_RDONLY).Sync();
-    } catch (const std::system_error& error) {
-        throw fs::filesystem_error("sync", path, error.code());
-    }
-}
-
-void FileSet::SyncFolder() const {
-    Sync(_folder);
+void FileSet::SyncFolder(const CommitReport& report) const {
+    Step();
+    if (!_disk->SyncFolder(_folder) && report.unsyncedFolder) report.unsyncedFolder();
 }
 
 void FileSet::Remove(const fs::path& path) const {
-    if (!Exists(path)) return;
+    if (!IsThere(path)) return;
     Step();
-    fs::remove(path);
+    _disk->Remove(path);
 }
 
-void FileSet::BackUp(const std::vector<int>& files) const {
-    for (const int file : files) {
-        const fs::path path = PathOf(file);
-        const fs::path backup = BackupOf(file);
-        Remove(backup);
-        Step();
-        std::error_code noLinks;
-        fs::create_hard_link(path, backup, noLinks);
-        if (noLinks) {
-            fs::copy_file(path, backup);
-            Sync(backup);
-        }
+bool FileSet::BacksUp(const Commit& commit) const {
+    for (int file = 0; file < Count(); ++file) {
+        const auto index = static_cast<std::size_t>(file);
+        const bool isWhole = index >= commit.isWholeInPlace.size() || commit.isWholeInPlace[index];
+        const bool isSetAside = index < commit.setsAside.size() && commit.setsAside[index];
+        // A file that neither is nor will be there has no backup to keep, as in a game that only keeps preferences.
+        const bool isReplaced = commit.contents.at(index).has_value();
+        const bool isThere = IsThere(PathOf(file));
+        if (isReplaced != isThere || (isThere && (!isWhole || isSetAside))) return false;
     }
+    return true;
+}
+
+void FileSet::BackUp(const std::vector<int>& files, const CommitReport& report) const {
+    try {
+        for (const int file : files) {
+            const fs::path path = PathOf(file);
+            const fs::path backup = BackupOf(file);
+            Remove(backup);
+            Step();
+            try {
+                _disk->Link(path, backup);
+            } catch (const fs::filesystem_error&) {
+                // A file system without hard links: the backup is a copy, synced before anything relies on it.
+                Step();
+                _disk->CopySynced(path, backup);
+            }
+        }
+        if (report.backedUp) report.backedUp();
+    } catch (const fs::filesystem_error& error) {
+        // The pair can't be made: none is kept, rather than one from each of two commits.
+        for (const int file : files) Remove(BackupOf(file));
+        if (report.lostBackups) report.lostBackups(error);
+    }
+    // A new file that replaced a file in place before its backup was durable could leave one backup of each commit.
+    SyncFolder(report);
 }
 
 void FileSet::RenameInPlace(const std::vector<int>& files) const {
     for (const int file : files) {
         Step();
-        fs::rename(TemporaryOf(file), PathOf(file));
+        _disk->Rename(TemporaryOf(file), PathOf(file));
     }
 }
 
 void FileSet::Write(const Commit& commit, const CommitReport& report) const {
-    FinishCutCommit();
+    FinishCutCommit(report);
+    const bool backsUp = BacksUp(commit);
     std::vector<int> files;
-    // The backups are one pair only when every file is in place and replaced.
-    bool backsUp = commit.backsUp;
     for (int file = 0; file < Count(); ++file) {
         const auto index = static_cast<std::size_t>(file);
-        const bool isReplaced = commit.contents.at(index).has_value();
-        if (isReplaced) files.push_back(file);
-        if (isReplaced && index < commit.setsAside.size() && commit.setsAside[index] && Exists(PathOf(file))) {
+        if (!commit.contents.at(index)) continue;
+        files.push_back(file);
+        if (index < commit.setsAside.size() && commit.setsAside[index] && IsThere(PathOf(file))) {
+            // Through the first sync below, so that the rename in place can never replace it.
             Step();
-            const fs::path corrupt = SetAside(PathOf(file));
+            const fs::path corrupt = FreeCorruptName(PathOf(file));
+            _disk->Rename(PathOf(file), corrupt);
             if (report.setAside) report.setAside(PathOf(file), corrupt);
         }
-        if (isReplaced != Exists(PathOf(file))) backsUp = false;
     }
     if (files.empty()) return;
 
@@ -214,80 +199,109 @@ void FileSet::Write(const Commit& commit, const CommitReport& report) const {
             record["files"][Name(file)] = Fingerprint(text);
         }
         WriteSynced(RecordPath(), record.dump());
-        SyncFolder();
+        // The record and every new file it names are durable before anything relies on them.
+        SyncFolder(report);
     } catch (const std::exception&) {
-        // Cut before its record: nothing has changed.
-        std::error_code ignored;
-        for (const int file : files) fs::remove(TemporaryOf(file), ignored);
-        fs::remove(RecordPath(), ignored);
+        // Cut before its record was durable: nothing has changed. The record goes first, so that a kill during the
+        // clean-up leaves none that names fewer new files than it did; a record left whole anyway finds one missing.
+        // Only files: what else is there was never written.
+        const auto remove = [this](const fs::path& path) {
+            try {
+                if (_disk->KindOf(path) == Disk::Kind::File) _disk->Remove(path);
+            } catch (const fs::filesystem_error&) {
+            }
+        };
+        remove(RecordPath());
+        for (const int file : files) remove(TemporaryOf(file));
         throw;
     }
     if (report.recorded) report.recorded();
 
-    if (record["backsUp"]) BackUp(files);
+    if (backsUp) BackUp(files, report);
     RenameInPlace(files);
-    SyncFolder();
-    // Should this not reach the disk, the next commit or start finds no new file that the record names.
+    // Every rename is durable before the record goes, which a start would otherwise need to complete them.
+    SyncFolder(report);
+    // Should this not reach the disk, the next commit or start finds each file that the record names in place.
     Remove(RecordPath());
 }
 
 void FileSet::CheckReadable() const {
-    const auto check = [](const fs::path& path) {
+    const auto check = [this](const fs::path& path) {
         // Only a file that is not there is missing: a folder that can't be searched hides what it holds.
-        std::error_code error;
-        if (fs::status(path, error).type() == fs::file_type::not_found) return;
-        if (error) throw fs::filesystem_error("read", path, error);
-        ReadText(path);
+        if (_disk->KindOf(path) != Disk::Kind::Nothing) _disk->Read(path);
     };
     for (int file = 0; file < Count(); ++file) {
         check(PathOf(file));
         check(BackupOf(file));
     }
-    // New files are read only when a record names them.
-    if (!Exists(RecordPath())) return;
+    // New files are read only when a record names them; any other that isn't a file stays, and is refused too.
+    if (!IsThere(RecordPath(), /*orThrow=*/true)) {
+        for (int file = 0; file < Count(); ++file) {
+            if (_disk->KindOf(TemporaryOf(file)) == Disk::Kind::Other) _disk->Read(TemporaryOf(file));
+        }
+        return;
+    }
     check(RecordPath());
     for (int file = 0; file < Count(); ++file) check(TemporaryOf(file));
 }
 
-void FileSet::FinishCutCommit() const {
-    if (!Exists(RecordPath())) {
-        // Left by a commit cut before its record. One that can't go fails the write that would take its name.
+FileSet::Named FileSet::StateOf(int file, const std::string& fingerprint) const {
+    if (IsThere(TemporaryOf(file)) && Fingerprint(_disk->Read(TemporaryOf(file))) == fingerprint)
+        return Named::NewFileThere;
+    if (IsThere(PathOf(file)) && Fingerprint(_disk->Read(PathOf(file))) == fingerprint) return Named::InPlace;
+    return Named::Lost;
+}
+
+void FileSet::FinishCutCommit(const CommitReport& report) const {
+    const auto tell = [&](const std::string& news) {
+        if (report.finishedCut) report.finishedCut(fmt::format("A commit cut short in {} {}", _folder.string(), news));
+    };
+    // The record goes first, so that a cut here leaves no record that names fewer new files.
+    const auto drop = [&](const std::string& news) {
+        Remove(RecordPath());
         for (int file = 0; file < Count(); ++file) {
-            if (!Exists(TemporaryOf(file))) continue;
-            Step();
-            std::error_code ignored;
-            fs::remove(TemporaryOf(file), ignored);
+            if (_disk->KindOf(TemporaryOf(file)) == Disk::Kind::File) Remove(TemporaryOf(file));
         }
+        tell(news);
+    };
+
+    if (!IsThere(RecordPath())) {
+        bool isLeft = false;
+        for (int file = 0; file < Count(); ++file) isLeft |= _disk->KindOf(TemporaryOf(file)) == Disk::Kind::File;
+        // Left by a commit cut before its record. One that can't go fails the write that would take its name.
+        if (isLeft) drop("before its record was whole was dropped");
         return;
     }
 
-    // Null for a record that a kill cut short.
-    const Json record = ReadObject(RecordPath()).value_or(nullptr);
-    const bool isWhole =
-        record.is_object() && record.value("files", Json()).is_object() && record.value("backsUp", Json()).is_boolean();
+    const Json record = ParseObject(_disk->Read(RecordPath())).value_or(nullptr);
+    if (!record.is_object() || !record.value("files", Json()).is_object() ||
+        !record.value("backsUp", Json()).is_boolean()) {
+        return drop("before its record was whole was dropped");
+    }
+
     std::vector<int> pending;
-    int named = 0;
+    bool isAnyInPlace = false;
     for (int file = 0; file < Count(); ++file) {
-        const fs::path temporary = TemporaryOf(file);
-        const Json* fingerprint = nullptr;
-        if (isWhole && record["files"].contains(Name(file))) {
-            fingerprint = &record["files"][Name(file)];
-            ++named;
-        }
-        if (!Exists(temporary)) continue;
-        if (fingerprint && *fingerprint == Fingerprint(ReadText(temporary))) {
-            pending.push_back(file);
-        } else {
-            Remove(temporary);
+        const Json& files = record["files"];
+        if (!files.contains(Name(file))) continue;
+        const Json& fingerprint = files[Name(file)];
+        switch (fingerprint.is_string() ? StateOf(file, fingerprint.get<std::string>()) : Named::Lost) {
+            case Named::NewFileThere: pending.push_back(file); break;
+            case Named::InPlace: isAnyInPlace = true; break;
+            case Named::Lost:
+                // Completing the rest would leave the files from two commits.
+                return drop(fmt::format("was dropped, since its {} was lost", Name(file)));
         }
     }
-    if (!pending.empty()) {
-        // The backups were made before the first rename, so they are made again only while none has happened.
-        if (record["backsUp"] && static_cast<int>(pending.size()) == named) BackUp(pending);
-        RenameInPlace(pending);
-    }
+    // The backups were durable before the first rename, so they are made again only while none has happened.
+    if (record["backsUp"].get<bool>() && !isAnyInPlace && !pending.empty()) BackUp(pending, report);
+    RenameInPlace(pending);
+    SyncFolder(report);
     Remove(RecordPath());
-    SyncFolder();
+    for (int file = 0; file < Count(); ++file) {
+        if (_disk->KindOf(TemporaryOf(file)) == Disk::Kind::File) Remove(TemporaryOf(file));
+    }
+    tell("was completed");
 }
 
 }  // namespace engine

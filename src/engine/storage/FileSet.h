@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/reflect/Json.h"
+#include "engine/storage/Disk.h"
 
 namespace engine {
 
@@ -14,9 +16,9 @@ namespace engine {
 struct Commit {
     /// By the file's place in the set: its new content, or nothing to leave it as it is.
     std::vector<std::optional<Json>> contents;
-    /// Whether the files in place may become the backups, which only files that loaded whole may. They become the
-    /// backups only when the commit replaces every file in place.
-    bool backsUp = true;
+    /// By the file's place: whether the file in place is whole, as it loaded at the start or as this run wrote it, so
+    /// that it may become the backup. One left out counts as whole. `FileSet::BacksUp` decides from these.
+    std::vector<bool> isWholeInPlace;
     /// By the file's place: a file in place that could not be read, and must be set aside before it is replaced.
     std::vector<bool> setsAside;
 };
@@ -27,28 +29,43 @@ struct CommitReport {
     std::function<void(const std::filesystem::path& file, const std::filesystem::path& corrupt)> setAside;
     /// The record is on disk, so that the commit lands now whatever happens: the next write or start completes it.
     std::function<void()> recorded;
+    /// A commit that was cut has been completed or dropped: what the log is to say, as a warning.
+    std::function<void(const std::string& news)> finishedCut;
+    /// The backups could not be made, and none is kept, but the commit goes on: where and why.
+    std::function<void(const std::filesystem::filesystem_error& why)> lostBackups;
+    /// The backups were made.
+    std::function<void()> backedUp;
+    /// The folder's file system refused to sync the folder as unsupported, which is taken as done.
+    std::function<void()> unsyncedFolder;
 };
 
 /// JSON files of one folder that reach the disk together, so that a kill or a power cut at any instant leaves them all
 /// from one commit, and their backups (`*.bak`) all from the one before.
 ///
 /// A commit writes and syncs each new file as `*.tmp`, then a record of the commit, which names what each new file
-/// holds. Then it keeps the files in place as the backups, renames the new files over them, and drops the record. A
-/// commit cut before its record is whole is dropped by the next, or by the next start; one cut after it is completed.
+/// holds, and syncs the folder. Then it keeps the files in place as the backups and syncs the folder, renames the new
+/// files over them and syncs the folder, and drops the record. So whatever subset of the folder's changes a power cut
+/// keeps, each step finds what it relies on durable. A commit whose record is whole is completed by the next, or by the
+/// next start, when each file it names is there, as its new file or already in place; any other is dropped whole.
 class FileSet {
 public:
-    FileSet(std::filesystem::path folder, std::vector<std::string> names);
+    /// Through the machine's disk when `disk` is null.
+    FileSet(std::filesystem::path folder, std::vector<std::string> names, std::shared_ptr<Disk> disk = {});
 
     /// Runs before every step that changes the disk, so that a test can stop a commit at any of them.
     std::function<void()> beforeEachStep;
 
     /// Throws a `std::filesystem::filesystem_error` when it fails, which leaves the last whole commit in place.
     void Write(const Commit& commit, const CommitReport& report = {}) const;
-    /// Completes or drops a commit that was cut, if there is one. Throws a `std::system_error` when it fails.
-    void FinishCutCommit() const;
+    /// Completes or drops a commit that was cut, if there is one. Throws a `std::filesystem::filesystem_error` when it
+    /// fails.
+    void FinishCutCommit(const CommitReport& report = {}) const;
     /// Throws a `std::filesystem::filesystem_error` for the first file that is there but that the system refuses to
-    /// read: a file, a backup, or what a cut commit left.
+    /// read, or that is no regular file: a file, a backup, or what a cut commit left.
     void CheckReadable() const;
+    /// Whether the commit makes the files in place the backups: only when it replaces every file that is in place,
+    /// each whole, and no other, so that the backups are always both from one commit.
+    bool BacksUp(const Commit& commit) const;
 
     const std::filesystem::path& Folder() const { return _folder; }
     int Count() const { return static_cast<int>(_names.size()); }
@@ -61,32 +78,49 @@ public:
     /// Renames the file to its free corrupt name, and returns that. Throws a `std::filesystem::filesystem_error`.
     static std::filesystem::path SetAside(const std::filesystem::path& path);
     static bool Exists(const std::filesystem::path& path);
-    /// Throws a `std::filesystem::filesystem_error` when the system refuses to open or read the file.
+    /// Throws a `std::filesystem::filesystem_error` when the system refuses to open or read the file, or when it is no
+    /// regular file, which is never waited on.
     static std::string ReadText(const std::filesystem::path& path);
     /// Nothing for a file that doesn't hold a JSON object. Throws as `ReadText` does.
     static std::optional<Json> ReadObject(const std::filesystem::path& path);
+    /// Nothing for a text that isn't a JSON object. Only a failure to parse it counts: running out of memory throws.
+    static std::optional<Json> ParseObject(std::string_view text);
     /// Why a file that holds no JSON object is set aside, as the log words it.
     static constexpr const char* kNotAnObject = "holds no whole JSON object";
     /// What the log says of a file that was set aside: `why` follows its name, as `kNotAnObject` does.
     static std::string SetAsideMessage(const std::filesystem::path& path, const std::string& why,
                                        const std::filesystem::path& corrupt);
+    /// What the log says of backups that could not be made.
+    static std::string LostBackupsMessage(const std::filesystem::filesystem_error& why);
+    /// What the log says of a folder that its file system won't sync.
+    static std::string UnsyncedFolderMessage(const std::filesystem::path& folder);
 
 private:
+    /// How far a cut commit got with one of the files that its record names.
+    enum class Named {
+        NewFileThere,  ///< its new file is there, whole
+        InPlace,       ///< the file in place already holds what the record names
+        Lost,          ///< neither: the commit can't be completed
+    };
+
     /// Before each step that changes the disk.
     void Step() const;
     std::filesystem::path TemporaryOf(int file) const;
     std::filesystem::path RecordPath() const;
+    /// Through the disk. Nothing there when the system can't tell, unless `orThrow`.
+    bool IsThere(const std::filesystem::path& path, bool orThrow = false) const;
     void WriteSynced(const std::filesystem::path& path, std::string_view text) const;
-    /// A file, or a folder.
-    void Sync(const std::filesystem::path& path) const;
-    void SyncFolder() const;
+    void SyncFolder(const CommitReport& report) const;
     void Remove(const std::filesystem::path& path) const;
-    /// Makes the files in place the backups. They stay in place throughout, so a kill at any point leaves them whole.
-    void BackUp(const std::vector<int>& files) const;
+    Named StateOf(int file, const std::string& fingerprint) const;
+    /// Makes the files in place the backups, and syncs the folder, before any new file replaces them. When one can't
+    /// be made, none is kept: that costs the backups, never the commit.
+    void BackUp(const std::vector<int>& files, const CommitReport& report) const;
     void RenameInPlace(const std::vector<int>& files) const;
 
     std::filesystem::path _folder;
     std::vector<std::string> _names;
+    std::shared_ptr<Disk> _disk;
 };
 
 }  // namespace engine

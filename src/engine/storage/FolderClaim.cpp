@@ -51,7 +51,8 @@ struct stat Identify(int descriptor) {
 
 }  // namespace
 
-FolderClaim::FolderClaim(fs::path folder) : _folder(std::move(folder)) {
+FolderClaim::FolderClaim(fs::path folder, std::shared_ptr<Disk> disk)
+    : _folder(std::move(folder)), _disk(disk ? std::move(disk) : Disk::Machine()) {
     // Locking the folder itself works on a read-only disk, and leaves nothing behind after a crash.
     const int descriptor = OpenFolder(_folder);
     if (descriptor < 0) {
@@ -89,9 +90,13 @@ bool FolderClaim::IsHeld(const struct stat& found) const {
 
 FolderClaim::Standing FolderClaim::ClaimAgain() {
     const auto refuse = [this](std::string why) { return Standing{.folder = _claimed, .news = std::move(why)}; };
-    std::error_code error;
-    const bool isMade = fs::create_directories(_folder, error);
-    if (error) return refuse(error.message());
+    bool isMade = false;
+    try {
+        // Synced into the folder that holds it, as at the start.
+        isMade = _disk->MakeFolders(_folder);
+    } catch (const fs::filesystem_error& error) {
+        return refuse(error.code().message());
+    }
     const int descriptor = OpenFolder(_folder);
     if (descriptor < 0) return refuse(Cause(errno));
     if (IsHeld(Identify(descriptor))) {

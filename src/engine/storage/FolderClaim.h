@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
+
+#include "engine/storage/Disk.h"
 
 namespace engine {
 
@@ -25,8 +28,9 @@ public:
         std::string news;
     };
 
-    /// Claims the folder, which must exist. Throws an `Error` when another copy of the game holds it.
-    explicit FolderClaim(std::filesystem::path folder);
+    /// Claims the folder, which must exist. Throws an `Error` when another copy of the game holds it. A folder made
+    /// again is made through `disk`, the machine's when null.
+    explicit FolderClaim(std::filesystem::path folder, std::shared_ptr<Disk> disk = {});
     FolderClaim(const FolderClaim&) = delete;
     FolderClaim& operator=(const FolderClaim&) = delete;
     ~FolderClaim();
@@ -44,6 +48,7 @@ private:
     void Keep(int descriptor);
 
     const std::filesystem::path _folder;
+    const std::shared_ptr<Disk> _disk;
     std::mutex _mutex;
     /// -1 when the folder at the start could not be opened, which leaves it to be told by its path alone.
     int _lock = -1;

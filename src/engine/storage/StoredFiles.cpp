@@ -162,15 +162,21 @@ struct StoredFiles::Entry {
     Content content;
 };
 
-StoredFiles::StoredFiles() : System(Phase::Storage), _files(DataFolder::Folder(), kNames) {
+StoredFiles::StoredFiles()
+    : System(Phase::Storage), _files(DataFolder::Folder(), kNames, Engine::Current().Options().disk) {
     for (int file = 0; file < _files.Count(); ++file)
         _entries.push_back({.path = _files.PathOf(file), .backup = _files.BackupOf(file)});
     At(File::Prefs).check = &Prefs::FirstStrangeValue;
     if (_files.Folder().empty()) return;
     CheckReadable(_files.Folder());
     // Playing on would read one file from each of two commits, and the next commit would keep them so.
+    const auto warn = [](const std::string& news) { Log::Warning("{}", news); };
     try {
-        _files.FinishCutCommit();
+        _files.FinishCutCommit({
+            .finishedCut = warn,
+            .lostBackups = [&](const fs::filesystem_error& why) { warn(FileSet::LostBackupsMessage(why)); },
+            .unsyncedFolder = [&] { warn(FileSet::UnsyncedFolderMessage(_files.Folder())); },
+        });
     } catch (const fs::filesystem_error& error) {
         throw Error("{}", RefusalText(_files.Folder(), "can't be brought back whole", error));
     }
@@ -302,8 +308,9 @@ void StoredFiles::Run() {
 
 void StoredFiles::Hand() {
     OnCommitting.Announce();
-    Commit commit{.backsUp = std::ranges::all_of(_entries, &Entry::backsUp)};
+    Commit commit;
     for (Entry& entry : _entries) {
+        commit.isWholeInPlace.push_back(entry.backsUp);
         commit.contents.push_back(entry.content ? entry.content() : entry.loaded);
         commit.setsAside.push_back(entry.isBlocked);
         entry.source.clear();

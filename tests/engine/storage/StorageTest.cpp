@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/StoredFiles.h"
+#include "support/Disks.h"
 #include "support/Ends.h"
 #include "support/EngineTest.h"
 #include "support/OtherCopy.h"
@@ -31,10 +33,12 @@
 using namespace engine;
 using testing::AllOf;
 using testing::AnyOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Lt;
 using testing::SizeIs;
 using testing::ThrowsMessage;
@@ -114,11 +118,32 @@ bool CutAt(int step, const std::function<void(FileSet&)>& work, FileSet files) {
     return WIFSIGNALED(status);
 }
 
+/// Holds every operation of one kind on a disk until `Release`.
+class Gate {
+public:
+    void Wait() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return !_isHeld; });
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isHeld = false;
+        }
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _isHeld = true;
+};
+
 class Storage : public EngineTest {
 protected:
     ~Storage() override { Stop(); }
 
-    void Start() { Restart({.dataDir = dir.Path()}); }
+    void Start(std::shared_ptr<Disk> disk = {}) { Restart({.dataDir = dir.Path(), .disk = std::move(disk)}); }
     /// A frame, and then the wait until its commit, if it made one, is on disk.
     void StepToDisk() {
         Step();
@@ -203,8 +228,7 @@ TEST_F(Storage, AStartThatCantCompleteACutCommitStopsThere) {
         std::function<void()> obstruct;
         std::string refusal;
     } cases[] = {
-        {"a file gone that the commit backs up", [this] { std::filesystem::remove(dir.Path() / "save.json"); },
-         "can't be brought back whole: save.json: No such file or directory"},
+        {"a disk that fails the rename", [] {}, "can't be brought back whole: save.json: Input/output error"},
         {"a folder in the way of the rename",
          [this] {
              std::filesystem::remove(dir.Path() / "save.json");
@@ -227,7 +251,11 @@ TEST_F(Storage, AStartThatCantCompleteACutCommitStopsThere) {
         ASSERT_TRUE(dir.Has("commit.json"));
         c.obstruct();
 
-        Start();
+        const auto disk = std::make_shared<SteeredDisk>();
+        disk->before = [](const std::string& operation, const std::filesystem::path& path) {
+            if (operation == "rename") throw SteeredDisk::Failure(path, EIO);
+        };
+        Start(disk);
         EXPECT_THAT([] { StoredFiles::Get(); }, ThrowsMessage<Error>(HasSubstr(c.refusal)));
         EXPECT_EQ(NumberIn("prefs.json"), 1);
         EXPECT_TRUE(dir.Has("commit.json"));
@@ -294,14 +322,18 @@ TEST_F(Storage, ADamagedFileIsSetAsideBeforeItIsReplaced) {
 }
 
 TEST_F(Storage, AFrameHandsItsCommitOverWithoutWaitingForTheDisk) {
-    Start();
+    // The writer's writes wait until the test lets them go, as a disk that hangs would.
+    const auto gate = std::make_shared<Gate>();
+    const auto disk = std::make_shared<SteeredDisk>();
+    disk->before = [gate](const std::string& operation, const auto&) {
+        if (operation == "write") gate->Wait();
+    };
+    Start(disk);
     Prefs::SetInt("commit", 1);
-    // The writer's read of a record that is a pipe waits until the test writes into it, as a disk that hangs would.
-    ASSERT_EQ(mkfifo((dir.Path() / "commit.json").c_str(), 0600), 0);
     Prefs::Save();
     Step(3);
     EXPECT_FALSE(dir.Has("prefs.json"));
-    std::ofstream(dir.Path() / "commit.json") << "no record";
+    gate->Release();
     StoredFiles::Get().WaitForDisk();
     EXPECT_EQ(NumberIn("prefs.json"), 1);
     EXPECT_FALSE(dir.Has("commit.json"));
@@ -835,6 +867,292 @@ TEST_F(Storage, ASaveThatFailsItsCheckGivesWayToABackupThatPasses) {
         StepToDisk();
         EXPECT_EQ(NumberIn("save.json.bak"), 3);
     }
+}
+
+/// Both files' commit numbers, and the backups', as they are on disk.
+struct Numbers {
+    std::pair<int, int> files;
+    std::pair<int, int> backups;
+};
+
+TEST_F(Storage, APowerCutThatKeepsAnySubsetOfTheFolderChangesLeavesBothFilesFromOneCommit) {
+    // The commits, by what each file is given: nothing leaves the file as it is. The third replaces one file, and the
+    // fifth finds a file in place that isn't whole, so that neither keeps backups.
+    const struct {
+        std::optional<int> save, prefs;
+        bool isWholeInPlace = true;
+    } commits[] = {{1, 1}, {2, 2}, {std::nullopt, 3}, {4, 4}, {5, 5, false}, {6, 6}};
+    // What both files hold after each commit, from nothing at first.
+    std::vector<std::pair<int, int>> after = {{-1, -1}};
+    for (const auto& commit : commits)
+        after.emplace_back(commit.save.value_or(after.back().first), commit.prefs.value_or(after.back().second));
+
+    // Every folder that a cut could leave, with the last commit that had landed then, which a quit would have waited
+    // for: the start must come back with it or a later one.
+    std::map<LooseDisk::Folder, int> cuts;
+    int steps = 0;
+    int landed = 0;
+    const auto noteCuts = [&](const LooseDisk& disk, std::map<LooseDisk::Folder, int>& into) {
+        ++steps;
+        for (const LooseDisk::Folder& cut : disk.Cuts()) into[cut] = std::max(into[cut], landed);
+    };
+    const auto loose = std::make_shared<LooseDisk>();
+    loose->beforeEachChange = [&] { noteCuts(*loose, cuts); };
+    const FileSet files(dir.Path(), {"save.json", "prefs.json"}, loose);
+    for (const auto& c : commits) {
+        const auto contents = [](std::optional<int> number) {
+            return number ? std::optional(Numbered(*number)) : std::nullopt;
+        };
+        const int fileSyncs = loose->FileSyncs();
+        const int folderSyncs = loose->FolderSyncs();
+        files.Write({.contents = {contents(c.save), contents(c.prefs)}, .isWholeInPlace = {true, c.isWholeInPlace}});
+        ++landed;
+        noteCuts(*loose, cuts);
+        RecordProperty(fmt::format("syncs{}", landed),
+                       fmt::format("{} of files, {} of the folder", loose->FileSyncs() - fileSyncs,
+                                   loose->FolderSyncs() - folderSyncs));
+    }
+
+    // A second cut, during the start that follows the first.
+    std::map<LooseDisk::Folder, int> secondCuts;
+    for (const auto& [cut, floor] : cuts) {
+        landed = floor;
+        const auto again = std::make_shared<LooseDisk>(cut);
+        again->beforeEachChange = [&] { noteCuts(*again, secondCuts); };
+        FileSet(dir.Path(), {"save.json", "prefs.json"}, again).FinishCutCommit();
+        noteCuts(*again, secondCuts);
+    }
+
+    int started = 0;
+    for (const auto* each : {&cuts, &secondCuts}) {
+        for (const auto& [cut, floor] : *each) {
+            Stop();
+            Empty();
+            for (const auto& [name, text] : cut) dir.Write(name, text);
+            Start();
+            const std::pair<int, int> loaded = Loaded();
+            const Numbers found{loaded, {NumberIn("save.json.bak"), NumberIn("prefs.json.bak")}};
+            ++started;
+            const auto commit = std::find(after.begin() + floor, after.end(), found.files);
+            // Both absent, or both from one commit before the files'.
+            const auto fromCommit = std::find(after.begin(), commit + 1, found.backups);
+            std::string folder;
+            for (const auto& [name, text] : cut) folder += fmt::format("\n  {}: {}", name, text.substr(0, 40));
+            ASSERT_NE(commit, after.end()) << "files " << found.files.first << ", " << found.files.second
+                                           << " where commit " << floor << " had landed, from" << folder;
+            ASSERT_TRUE(fromCommit < commit || found.backups == after.front())
+                << "backups " << found.backups.first << ", " << found.backups.second << " with files "
+                << found.files.first << ", " << found.files.second << ", from" << folder;
+            ASSERT_FALSE(dir.Has("commit.json"));
+            ASSERT_THAT(heard.TakeErrors(), IsEmpty());
+            heard.TakeWarnings();
+        }
+    }
+    RecordProperty("steps", steps);
+    RecordProperty("cuts", static_cast<int>(cuts.size()));
+    RecordProperty("secondCuts", static_cast<int>(secondCuts.size()));
+    RecordProperty("started", started);
+    std::cout << fmt::format("{} steps, {} folders after a cut, {} after a second, {} starts\n", steps, cuts.size(),
+                             secondCuts.size(), started);
+}
+
+TEST_F(Storage, ACutCommitThatAStartCompletesOrDropsIsToldOnceAsAWarning) {
+    const struct {
+        std::string name;
+        std::function<void()> cut;
+        int number;
+        std::string news;
+    } cases[] = {
+        {"both new files there", [] {}, 2, "was completed"},
+        {"one new file lost", [this] { std::filesystem::remove(dir.Path() / "prefs.json.tmp"); }, 1,
+         "was dropped, since its prefs.json was lost"},
+        {"a record cut short", [this] { dir.Write("commit.json", R"({"backsUp": tr)"); }, 1,
+         "before its record was whole was dropped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stop();
+        Empty();
+        Land(1);
+        FileSet files = Files();
+        bool isRecorded = false;
+        files.beforeEachStep = [&] {
+            if (isRecorded) throw std::runtime_error("cut");
+        };
+        EXPECT_ANY_THROW(
+            files.Write({.contents = {Numbered(2), Numbered(2)}}, {.recorded = [&] { isRecorded = true; }}));
+        c.cut();
+
+        Start();
+        EXPECT_EQ(Loaded(), std::pair(c.number, c.number));
+        EXPECT_THAT(heard.TakeWarnings(), ElementsAre(AllOf(HasSubstr(dir.Path().string()), HasSubstr(c.news))));
+        EXPECT_FALSE(dir.Has("commit.json"));
+        EXPECT_FALSE(dir.Has("save.json.tmp"));
+    }
+}
+
+TEST_F(Storage, ASyncThatFailsAndThenAKillNeverSplitsTheCommit) {
+    // The folder's sync just after the record fails; the game is then killed before each step of the clean-up.
+    for (int kill = 0; kill < 3; ++kill) {
+        SCOPED_TRACE(fmt::format("killed before removal {}", kill));
+        Stop();
+        Empty();
+        Land(1);
+        const auto disk = std::make_shared<SteeredDisk>();
+        int removals = 0;
+        bool isRecorded = false;
+        disk->before = [&](const std::string& operation, const std::filesystem::path& path) {
+            if (operation == "write" && path.filename() == "commit.json") isRecorded = true;
+            if (operation == "sync folder" && isRecorded) throw SteeredDisk::Failure(path, EIO);
+            if (operation == "remove" && isRecorded && removals++ == kill) raise(SIGKILL);
+        };
+        const pid_t child = fork();
+        if (child == 0) {
+            FileSet(dir.Path(), {"save.json", "prefs.json"}, disk).Write({.contents = {Numbered(2), Numbered(2)}});
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Start();
+        const auto [saved, preferred] = Loaded();
+        EXPECT_EQ(saved, preferred);
+        heard.TakeWarnings();
+    }
+}
+
+TEST_F(Storage, ABackupThatCantBeMadeCostsOnlyTheBackups) {
+    const struct {
+        std::string name;
+        std::function<void()> obstruct;
+        std::function<void(const std::string&, const std::filesystem::path&)> disk;
+        std::string told;
+    } cases[] = {
+        {"no hard links, and no room for a copy", [] {},
+         [](const std::string& operation, const std::filesystem::path& path) {
+             if (operation == "link") throw SteeredDisk::Failure(path, EPERM);
+             if (operation == "copy" && path.filename() == "prefs.json.bak") throw SteeredDisk::Failure(path, ENOSPC);
+         },
+         "prefs.json.bak could not be made: No space left on device"},
+        {"a link to nowhere where a backup goes",
+         [this] { std::filesystem::create_symlink(dir.Path() / "nowhere", dir.Path() / "prefs.json.bak"); },
+         {},
+         "prefs.json.bak could not be made: File exists"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stop();
+        Empty();
+        Land(1);
+        c.obstruct();
+        const auto disk = std::make_shared<SteeredDisk>();
+        disk->before = c.disk;
+        Start(disk);
+        EXPECT_EQ(Loaded(), std::pair(1, 1));
+        for (const int number : {2, 3}) {
+            SaveBoth(number);
+            StepToDisk();
+        }
+        for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 3) << file;
+        EXPECT_EQ(NumberIn("save.json.bak"), -1);
+        EXPECT_EQ(NumberIn("prefs.json.bak"), -1);
+        EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr(c.told)));
+
+        // A start that completes a cut commit goes on without them too.
+        Stop();
+        FileSet files(dir.Path(), {"save.json", "prefs.json"}, disk);
+        bool isRecorded = false;
+        files.beforeEachStep = [&] {
+            if (isRecorded) throw std::runtime_error("cut");
+        };
+        EXPECT_ANY_THROW(
+            files.Write({.contents = {Numbered(4), Numbered(4)}}, {.recorded = [&] { isRecorded = true; }}));
+        Start(disk);
+        EXPECT_EQ(Loaded(), std::pair(4, 4));
+        EXPECT_EQ(NumberIn("save.json.bak"), -1);
+        EXPECT_EQ(NumberIn("prefs.json.bak"), -1);
+        EXPECT_THAT(heard.TakeWarnings(), AllOf(Contains(HasSubstr(c.told)), Contains(HasSubstr("was completed"))));
+    }
+    // A save that is gone while its cut commit must back it up: the start completes the commit all the same.
+    Stop();
+    Empty();
+    Land(1);
+    FileSet files = Files();
+    bool isRecorded = false;
+    files.beforeEachStep = [&] {
+        if (isRecorded) throw std::runtime_error("cut");
+    };
+    EXPECT_ANY_THROW(files.Write({.contents = {Numbered(2), Numbered(2)}}, {.recorded = [&] { isRecorded = true; }}));
+    std::filesystem::remove(dir.Path() / "save.json");
+    Start();
+    EXPECT_EQ(Loaded(), std::pair(2, 2));
+    EXPECT_FALSE(dir.Has("save.json.bak"));
+    EXPECT_FALSE(dir.Has("prefs.json.bak"));
+    heard.TakeWarnings();
+}
+
+TEST_F(Storage, SomethingThatIsntAFileWhereASaveGoesIsRefusedByNameAndLeftAsItIs) {
+    for (const std::string name :
+         {"save.json", "prefs.json", "save.json.bak", "prefs.json.bak", "commit.json", "save.json.tmp"}) {
+        SCOPED_TRACE(name);
+        Stop();
+        Empty();
+        Land(1);
+        Land(2);
+        std::filesystem::remove(dir.Path() / name);
+        ASSERT_EQ(mkfifo((dir.Path() / name).c_str(), 0600), 0);
+        const auto before = Snapshot(dir.Path());
+
+        Start();
+        EXPECT_THAT([] { StoredFiles::Get(); },
+                    ThrowsMessage<Error>(fmt::format("The saves in {} can't be read: {}: Not a regular file",
+                                                     dir.Path().string(), name)));
+        EXPECT_EQ(Snapshot(dir.Path()), before);
+    }
+
+    // One that comes during play fails the commit, which the writer never waits on.
+    Stop();
+    Empty();
+    Start();
+    Loaded();
+    ASSERT_EQ(mkfifo((dir.Path() / "prefs.json.tmp").c_str(), 0600), 0);
+    SaveBoth(1);
+    StepToDisk();
+    EXPECT_THAT(heard.TakeErrors(), ElementsAre(AllOf(HasSubstr("prefs.json.tmp"), HasSubstr("Not a regular file"))));
+    EXPECT_EQ(std::filesystem::status(dir.Path() / "prefs.json.tmp").type(), std::filesystem::file_type::fifo);
+    EXPECT_FALSE(dir.Has("save.json"));
+}
+
+TEST_F(Storage, AFolderSyncRefusedAsUnsupportedIsToldOnceAndTakenAsDone) {
+    const auto disk = std::make_shared<SteeredDisk>();
+    disk->syncsFolders = false;
+    Start(disk);
+    for (const int number : {1, 2, 3}) {
+        SaveBoth(number);
+        StepToDisk();
+    }
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 3) << file;
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("doesn't sync folders")));
+}
+
+TEST_F(Storage, AFolderThatTheGameMakesIsSyncedIntoTheOneThatHoldsIt) {
+    std::vector<std::string> steps;
+    const auto disk = std::make_shared<SteeredDisk>();
+    disk->before = [&](const std::string& operation, const std::filesystem::path& path) {
+        if (operation == "make folder" || operation == "sync folder")
+            steps.push_back(operation + " " + std::filesystem::relative(path, dir.Path()).string());
+    };
+    const std::filesystem::path folder = dir.Path() / "a" / "b";
+    DataFolder::Prepare(folder, disk);
+    EXPECT_THAT(steps, ElementsAre("make folder a", "sync folder .", "make folder a/b", "sync folder a"));
+
+    // And so is one that the game makes again during play.
+    steps.clear();
+    FolderClaim claim(folder, disk);
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(claim.Hold().isHeld);
+    EXPECT_THAT(steps, ElementsAre("make folder a/b", "sync folder a"));
 }
 
 }  // namespace
