@@ -112,6 +112,8 @@ private:
     void WriteSynced(const std::filesystem::path& path, std::string_view text) const;
     void SyncFolder(const CommitReport& report) const;
     void Remove(const std::filesystem::path& path) const;
+    /// Only a regular file: anything else in its place was never written by a commit, and stays.
+    void RemoveFile(const std::filesystem::path& path) const;
     Named StateOf(int file, const std::string& fingerprint) const;
     /// Makes the files in place the backups, and syncs the folder, before any new file replaces them. When one can't
     /// be made, none is kept: that costs the backups, never the commit.

@@ -1092,6 +1092,30 @@ TEST_F(Storage, ABackupThatCantBeMadeCostsOnlyTheBackups) {
     heard.TakeWarnings();
 }
 
+TEST_F(Storage, AFolderInTheWayOfABackupDuringPlayCostsOnlyTheBackups) {
+    // One file in the way of each backup in turn, so that the other is made before it or after.
+    for (const char* name : {"save.json.bak", "prefs.json.bak"}) {
+        SCOPED_TRACE(name);
+        Stop();
+        Empty();
+        Start();
+        SaveBoth(1);
+        StepToDisk();
+        dir.Write(std::string(name) + "/in the way", "");
+        for (const int number : {2, 3}) {
+            SaveBoth(number);
+            StepToDisk();
+        }
+        for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 3) << file;
+        EXPECT_FALSE(dir.Has("commit.json"));
+        EXPECT_EQ(NumberIn("save.json.bak"), -1);
+        EXPECT_EQ(NumberIn("prefs.json.bak"), -1);
+        EXPECT_TRUE(dir.Has(std::string(name) + "/in the way"));
+        EXPECT_THAT(heard.TakeErrors(), IsEmpty());
+        EXPECT_THAT(heard.TakeWarnings(), ElementsAre(AllOf(HasSubstr(name), HasSubstr("could not be made"))));
+    }
+}
+
 TEST_F(Storage, SomethingThatIsntAFileWhereASaveGoesIsRefusedByNameAndLeftAsItIs) {
     for (const std::string name :
          {"save.json", "prefs.json", "save.json.bak", "prefs.json.bak", "commit.json", "save.json.tmp"}) {
