@@ -73,12 +73,6 @@ int LooseDisk::NewFile(std::string synced, std::string now) {
     return static_cast<int>(_files.size()) - 1;
 }
 
-LooseDisk::Folder LooseDisk::Now() const {
-    Folder folder;
-    for (const auto& [name, file] : _now) folder[name] = _files[static_cast<std::size_t>(file)].now;
-    return folder;
-}
-
 void LooseDisk::Apply(Names& names, const Change& change) {
     for (const auto& [name, file] : change) {
         if (file) {

@@ -51,8 +51,6 @@ public:
     /// Runs before every change to the disk, and between a file's write and its sync.
     std::function<void()> beforeEachChange;
 
-    /// What the folder holds now.
-    Folder Now() const;
     /// Every folder that a power cut now could leave.
     std::set<Folder> Cuts() const;
     /// The syncs so far, of files and of the folder.

@@ -128,6 +128,10 @@ void FileSet::Remove(const fs::path& path) const {
     _disk->Remove(path);
 }
 
+void FileSet::RemoveFile(const fs::path& path) const {
+    if (_disk->KindOf(path) == Disk::Kind::File) Remove(path);
+}
+
 bool FileSet::BacksUp(const Commit& commit) const {
     for (int file = 0; file < Count(); ++file) {
         const auto index = static_cast<std::size_t>(file);
@@ -158,8 +162,9 @@ void FileSet::BackUp(const std::vector<int>& files, const CommitReport& report) 
         }
         if (report.backedUp) report.backedUp();
     } catch (const fs::filesystem_error& error) {
-        // The pair can't be made: none is kept, rather than one from each of two commits.
-        for (const int file : files) Remove(BackupOf(file));
+        // The pair can't be made: none is kept, rather than one from each of two commits. What isn't a file, such as
+        // a folder in the way, is the backup of no commit, and stays.
+        for (const int file : files) RemoveFile(BackupOf(file));
         if (report.lostBackups) report.lostBackups(error);
     }
     // A new file that replaced a file in place before its backup was durable could leave one backup of each commit.
@@ -259,9 +264,7 @@ void FileSet::FinishCutCommit(const CommitReport& report) const {
     // The record goes first, so that a cut here leaves no record that names fewer new files.
     const auto drop = [&](const std::string& news) {
         Remove(RecordPath());
-        for (int file = 0; file < Count(); ++file) {
-            if (_disk->KindOf(TemporaryOf(file)) == Disk::Kind::File) Remove(TemporaryOf(file));
-        }
+        for (int file = 0; file < Count(); ++file) RemoveFile(TemporaryOf(file));
         tell(news);
     };
 
@@ -298,9 +301,7 @@ void FileSet::FinishCutCommit(const CommitReport& report) const {
     RenameInPlace(pending);
     SyncFolder(report);
     Remove(RecordPath());
-    for (int file = 0; file < Count(); ++file) {
-        if (_disk->KindOf(TemporaryOf(file)) == Disk::Kind::File) Remove(TemporaryOf(file));
-    }
+    for (int file = 0; file < Count(); ++file) RemoveFile(TemporaryOf(file));
     tell("was completed");
 }
 

@@ -40,13 +40,14 @@ struct CommitReport {
 };
 
 /// JSON files of one folder that reach the disk together, so that a kill or a power cut at any instant leaves them all
-/// from one commit, and their backups (`*.bak`) all from the one before.
+/// from one commit, and their backups (`*.bak`), when there are any, all from one earlier commit.
 ///
 /// A commit writes and syncs each new file as `*.tmp`, then a record of the commit, which names what each new file
-/// holds, and syncs the folder. Then it keeps the files in place as the backups and syncs the folder, renames the new
-/// files over them and syncs the folder, and drops the record. So whatever subset of the folder's changes a power cut
-/// keeps, each step finds what it relies on durable. A commit whose record is whole is completed by the next, or by the
-/// next start, when each file it names is there, as its new file or already in place; any other is dropped whole.
+/// holds, and syncs the folder. Then, when `BacksUp`, it keeps the files in place as the backups and syncs the folder;
+/// it renames the new files over them and syncs the folder, and drops the record. So whatever subset of the folder's
+/// changes a power cut keeps, each step finds what it relies on durable. A commit whose record is whole is completed by
+/// the next, or by the next start, when each file it names is there, as its new file or already in place; any other is
+/// dropped whole.
 class FileSet {
 public:
     /// Through the machine's disk when `disk` is null.
@@ -112,6 +113,8 @@ private:
     void WriteSynced(const std::filesystem::path& path, std::string_view text) const;
     void SyncFolder(const CommitReport& report) const;
     void Remove(const std::filesystem::path& path) const;
+    /// Only a regular file: anything else in its place was never written by a commit, and stays.
+    void RemoveFile(const std::filesystem::path& path) const;
     Named StateOf(int file, const std::string& fingerprint) const;
     /// Makes the files in place the backups, and syncs the folder, before any new file replaces them. When one can't
     /// be made, none is kept: that costs the backups, never the commit.

@@ -155,6 +155,17 @@ protected:
         Files().Write({.contents = {Numbered(number, filler), Numbered(number, filler)}});
     }
 
+    /// Writes commit `number` and cuts it short once its record is on disk, as a kill there would.
+    void CutAfterItsRecord(int number, std::shared_ptr<Disk> disk = {}) const {
+        FileSet files(dir.Path(), {"save.json", "prefs.json"}, std::move(disk));
+        bool isRecorded = false;
+        files.beforeEachStep = [&] {
+            if (isRecorded) throw std::runtime_error("cut");
+        };
+        EXPECT_ANY_THROW(
+            files.Write({.contents = {Numbered(number), Numbered(number)}}, {.recorded = [&] { isRecorded = true; }}));
+    }
+
     Json OnDisk(const std::string& name) const { return Json::parse(dir.Read(name), nullptr, false); }
     /// -1 for a file that is missing or not whole.
     int NumberIn(const std::string& name) const {
@@ -241,13 +252,7 @@ TEST_F(Storage, AStartThatCantCompleteACutCommitStopsThere) {
         Stop();
         Empty();
         Land(1);
-        FileSet files = Files();
-        bool isRecorded = false;
-        files.beforeEachStep = [&] {
-            if (isRecorded) throw std::runtime_error("cut");
-        };
-        EXPECT_ANY_THROW(
-            files.Write({.contents = {Numbered(2), Numbered(2)}}, {.recorded = [&] { isRecorded = true; }}));
+        CutAfterItsRecord(2);
         ASSERT_TRUE(dir.Has("commit.json"));
         c.obstruct();
 
@@ -974,13 +979,7 @@ TEST_F(Storage, ACutCommitThatAStartCompletesOrDropsIsToldOnceAsAWarning) {
         Stop();
         Empty();
         Land(1);
-        FileSet files = Files();
-        bool isRecorded = false;
-        files.beforeEachStep = [&] {
-            if (isRecorded) throw std::runtime_error("cut");
-        };
-        EXPECT_ANY_THROW(
-            files.Write({.contents = {Numbered(2), Numbered(2)}}, {.recorded = [&] { isRecorded = true; }}));
+        CutAfterItsRecord(2);
         c.cut();
 
         Start();
@@ -1061,13 +1060,7 @@ TEST_F(Storage, ABackupThatCantBeMadeCostsOnlyTheBackups) {
 
         // A start that completes a cut commit goes on without them too.
         Stop();
-        FileSet files(dir.Path(), {"save.json", "prefs.json"}, disk);
-        bool isRecorded = false;
-        files.beforeEachStep = [&] {
-            if (isRecorded) throw std::runtime_error("cut");
-        };
-        EXPECT_ANY_THROW(
-            files.Write({.contents = {Numbered(4), Numbered(4)}}, {.recorded = [&] { isRecorded = true; }}));
+        CutAfterItsRecord(4, disk);
         Start(disk);
         EXPECT_EQ(Loaded(), std::pair(4, 4));
         EXPECT_EQ(NumberIn("save.json.bak"), -1);
@@ -1078,18 +1071,37 @@ TEST_F(Storage, ABackupThatCantBeMadeCostsOnlyTheBackups) {
     Stop();
     Empty();
     Land(1);
-    FileSet files = Files();
-    bool isRecorded = false;
-    files.beforeEachStep = [&] {
-        if (isRecorded) throw std::runtime_error("cut");
-    };
-    EXPECT_ANY_THROW(files.Write({.contents = {Numbered(2), Numbered(2)}}, {.recorded = [&] { isRecorded = true; }}));
+    CutAfterItsRecord(2);
     std::filesystem::remove(dir.Path() / "save.json");
     Start();
     EXPECT_EQ(Loaded(), std::pair(2, 2));
     EXPECT_FALSE(dir.Has("save.json.bak"));
     EXPECT_FALSE(dir.Has("prefs.json.bak"));
     heard.TakeWarnings();
+}
+
+TEST_F(Storage, AFolderInTheWayOfABackupDuringPlayCostsOnlyTheBackups) {
+    // One file in the way of each backup in turn, so that the other is made before it or after.
+    for (const char* name : {"save.json.bak", "prefs.json.bak"}) {
+        SCOPED_TRACE(name);
+        Stop();
+        Empty();
+        Start();
+        SaveBoth(1);
+        StepToDisk();
+        dir.Write(std::string(name) + "/in the way", "");
+        for (const int number : {2, 3}) {
+            SaveBoth(number);
+            StepToDisk();
+        }
+        for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 3) << file;
+        EXPECT_FALSE(dir.Has("commit.json"));
+        EXPECT_EQ(NumberIn("save.json.bak"), -1);
+        EXPECT_EQ(NumberIn("prefs.json.bak"), -1);
+        EXPECT_TRUE(dir.Has(std::string(name) + "/in the way"));
+        EXPECT_THAT(heard.TakeErrors(), IsEmpty());
+        EXPECT_THAT(heard.TakeWarnings(), ElementsAre(AllOf(HasSubstr(name), HasSubstr("could not be made"))));
+    }
 }
 
 TEST_F(Storage, SomethingThatIsntAFileWhereASaveGoesIsRefusedByNameAndLeftAsItIs) {
