@@ -8,10 +8,12 @@
 
 namespace engine {
 
-CommitWriter::CommitWriter(FileSet files, std::shared_ptr<FolderClaim> claim)
+CommitWriter::CommitWriter(FileSet files, std::shared_ptr<FolderClaim> claim, ToldAtStart told)
     : _files(std::move(files)),
       _claim(std::move(claim)),
       _owned(static_cast<std::size_t>(_files.Count())),
+      _hasLostBackups(told.lostBackups),
+      _isFolderUnsynced(told.unsyncedFolder),
       _thread([this] { Loop(); }) {}
 
 CommitWriter::~CommitWriter() {

@@ -14,12 +14,18 @@
 
 namespace engine {
 
+/// What the start has told the log already, of what a `CommitWriter` tells once in a run.
+struct ToldAtStart {
+    bool lostBackups = false;
+    bool unsyncedFolder = false;
+};
+
 /// Writes the commits of one `FileSet` on a thread of its own, so that no frame waits on the disk. A commit that is
 /// handed over while another waits takes its place; they land in the order they were handed over. With a claim on the
 /// folder, each commit asks it first, and is not written while the claim can't be held.
 class CommitWriter {
 public:
-    explicit CommitWriter(FileSet files, std::shared_ptr<FolderClaim> claim = {});
+    explicit CommitWriter(FileSet files, std::shared_ptr<FolderClaim> claim = {}, ToldAtStart told = {});
     CommitWriter(const CommitWriter&) = delete;
     CommitWriter& operator=(const CommitWriter&) = delete;
     /// Finishes what it was handed, then stops.

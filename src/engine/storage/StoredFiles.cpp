@@ -171,16 +171,26 @@ StoredFiles::StoredFiles()
     CheckReadable(_files.Folder());
     // Playing on would read one file from each of two commits, and the next commit would keep them so.
     const auto warn = [](const std::string& news) { Log::Warning("{}", news); };
+    // The writer tells the rest once in a run, and so leaves unsaid what the start has told.
+    ToldAtStart told;
     try {
         _files.FinishCutCommit({
             .finishedCut = warn,
-            .lostBackups = [&](const fs::filesystem_error& why) { warn(FileSet::LostBackupsMessage(why)); },
-            .unsyncedFolder = [&] { warn(FileSet::UnsyncedFolderMessage(_files.Folder())); },
+            .lostBackups =
+                [&](const fs::filesystem_error& why) {
+                    told.lostBackups = true;
+                    warn(FileSet::LostBackupsMessage(why));
+                },
+            .unsyncedFolder =
+                [&] {
+                    if (!std::exchange(told.unsyncedFolder, true))
+                        warn(FileSet::UnsyncedFolderMessage(_files.Folder()));
+                },
         });
     } catch (const fs::filesystem_error& error) {
         throw Error("{}", RefusalText(_files.Folder(), "can't be brought back whole", error));
     }
-    _writer = std::make_unique<CommitWriter>(_files, DataFolder::Claim());
+    _writer = std::make_unique<CommitWriter>(_files, DataFolder::Claim(), told);
 }
 
 StoredFiles::~StoredFiles() {

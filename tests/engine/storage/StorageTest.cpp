@@ -1063,9 +1063,13 @@ TEST_F(Storage, ABackupThatCantBeMadeCostsOnlyTheBackups) {
         CutAfterItsRecord(4, disk);
         Start(disk);
         EXPECT_EQ(Loaded(), std::pair(4, 4));
+        // Told once in the run, by the start, though the commit after it can't make them either.
+        SaveBoth(5);
+        StepToDisk();
+        for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 5) << file;
         EXPECT_EQ(NumberIn("save.json.bak"), -1);
         EXPECT_EQ(NumberIn("prefs.json.bak"), -1);
-        EXPECT_THAT(heard.TakeWarnings(), AllOf(Contains(HasSubstr(c.told)), Contains(HasSubstr("was completed"))));
+        EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr(c.told), HasSubstr("was completed")));
     }
     // A save that is gone while its cut commit must back it up: the start completes the commit all the same.
     Stop();
@@ -1146,6 +1150,15 @@ TEST_F(Storage, AFolderSyncRefusedAsUnsupportedIsToldOnceAndTakenAsDone) {
     }
     for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 3) << file;
     EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("doesn't sync folders")));
+
+    // Once in a run that the start's completion of a cut commit has told already.
+    Stop();
+    CutAfterItsRecord(4, disk);
+    Start(disk);
+    SaveBoth(5);
+    StepToDisk();
+    for (const char* file : {"save.json", "prefs.json"}) EXPECT_EQ(NumberIn(file), 5) << file;
+    EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("doesn't sync folders"), HasSubstr("was completed")));
 }
 
 TEST_F(Storage, AFolderThatTheGameMakesIsSyncedIntoTheOneThatHoldsIt) {
