@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <thread>
 
 #include "engine/storage/Prefs.h"
@@ -172,39 +172,50 @@ TEST_F(LocalServiceTest, EachKindOfFailureToWriteAnalyticsWarnsOnce) {
     EXPECT_THAT(heard.TakeWarnings(), ElementsAre(HasSubstr("another copy")));
 }
 
+TEST_F(LocalServiceTest, ANamedPipeInTheAnalyticsFilesPlaceFailsItsWritesAtOnce) {
+    const std::filesystem::path path = folder.Path() / "analytics.jsonl";
+    for (const bool hasReader : {false, true}) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        const int reader = hasReader ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        AnalyticsFile file(std::make_shared<engine::FolderClaim>(folder.Path()));
+        std::promise<void> appended;
+        std::thread appending([&] {
+            file.Append({.name = "lost"});
+            file.Append({.name = "lost"});
+            appended.set_value();
+        });
+        const bool isAtOnce = appended.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        // A reader lets an open that waits for one go on, so that the test ends.
+        const int late = hasReader ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        appending.join();
+        close(late);
+        close(reader);
+
+        EXPECT_TRUE(isAtOnce) << "with a reader " << hasReader;
+        EXPECT_THAT(heard.TakeWarnings(),
+                    ElementsAre(AllOf(HasSubstr("analytics.jsonl"), HasSubstr("Not a regular file"))))
+            << "with a reader " << hasReader;
+        EXPECT_TRUE(std::filesystem::is_fifo(path));
+        std::filesystem::remove(path);
+    }
+}
+
 TEST_F(LocalServiceTest, TheAnalyticsFileIsNotLeftOpenToProgramsThatTheGameStarts) {
     const std::filesystem::path path = folder.Path() / "analytics.jsonl";
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    // A pipe in the file's place, filled up, holds the next line's write while the file is open.
-    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const int filler = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
-    ASSERT_GE(filler, 0);
-    const std::string chunk(4096, 'x');
-    while (write(filler, chunk.data(), chunk.size()) > 0) {
-    }
-    AnalyticsFile file(std::make_shared<engine::FolderClaim>(folder.Path()));
-    std::thread appending([&file] { file.Append({.name = "held"}); });
+    std::error_code error;
+    const int descriptor = AnalyticsFile::OpenForLine(path, error);
+    ASSERT_GE(descriptor, 0) << error.message();
+    EXPECT_TRUE(fcntl(descriptor, F_GETFD) & FD_CLOEXEC);
+    close(descriptor);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
 
-    const std::filesystem::path fifo = std::filesystem::canonical(path);
-    std::optional<int> flags;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!flags && std::chrono::steady_clock::now() < giveUp) {
-        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-            const int descriptor = std::stoi(entry.path().filename().string());
-            std::error_code error;
-            if (descriptor != reader && descriptor != filler && std::filesystem::read_symlink(entry, error) == fifo)
-                flags = fcntl(descriptor, F_GETFD);
-        }
-    }
-    char buffer[4096];
-    while (read(reader, buffer, sizeof buffer) > 0) {
-    }
-    appending.join();
-    close(filler);
+    // With a reader, a named pipe opens at once, and is then refused.
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_EQ(AnalyticsFile::OpenForLine(path, error), -1);
     close(reader);
-    ASSERT_TRUE(flags.has_value());
-    EXPECT_TRUE(*flags & FD_CLOEXEC);
+    EXPECT_EQ(error.message(), "Not a regular file");
 }
 
 TEST_F(LocalServiceTest, RotatesAFullAnalyticsFile) {

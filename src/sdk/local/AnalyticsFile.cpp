@@ -1,6 +1,7 @@
 #include "sdk/local/AnalyticsFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/chrono.h>
@@ -11,6 +12,7 @@
 #include "engine/platform/Journal.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Disk.h"
 
 namespace sdk {
 namespace {
@@ -33,21 +35,22 @@ Json Details(const AnalyticsEvent& event) {
     return details;
 }
 
-/// Whether the whole line was written; `errno` tells why not. Close-on-exec, so that no program the game starts holds
-/// the file.
-bool AppendTo(const std::filesystem::path& file, std::string_view line) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (descriptor < 0) return false;
+/// Why the line wasn't written whole, or nothing.
+std::error_code AppendTo(const std::filesystem::path& file, std::string_view line) {
+    std::error_code error;
+    const int descriptor = AnalyticsFile::OpenForLine(file, error);
+    if (descriptor < 0) return error;
     while (!line.empty()) {
         const ssize_t written = write(descriptor, line.data(), line.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written < 0) break;
+        if (written < 0) {
+            error.assign(errno, std::generic_category());
+            break;
+        }
         line.remove_prefix(static_cast<std::size_t>(written));
     }
-    const int cause = errno;
     close(descriptor);
-    errno = cause;
-    return line.empty();
+    return error;
 }
 
 std::string Timestamp() {
@@ -55,6 +58,25 @@ std::string Timestamp() {
 }
 
 }  // namespace
+
+int AnalyticsFile::OpenForLine(const std::filesystem::path& file, std::error_code& error) {
+    error.clear();
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        // Only a special file refuses so, such as a named pipe with no reader.
+        error = errno == ENXIO ? engine::Disk::NotAFile() : std::error_code(errno, std::generic_category());
+        return -1;
+    }
+    struct stat found {};
+    if (fstat(descriptor, &found) != 0)
+        error.assign(errno, std::generic_category());
+    else if (!S_ISREG(found.st_mode))
+        error = engine::Disk::NotAFile();
+    else
+        return descriptor;
+    close(descriptor);
+    return -1;
+}
 
 void AnalyticsFile::Append(const AnalyticsEvent& event) {
     const Json details = Details(event);
@@ -81,8 +103,9 @@ void AnalyticsFile::WriteLine(const std::string& line) {
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size + line.size() > _limit) std::filesystem::rename(file, folder / "analytics.1.jsonl", error);
 
-    if (!AppendTo(file, line) && !std::exchange(_hasWarnedOfWrite, true))
-        engine::Log::Warning("Could not write {}: {}", file.string(), std::generic_category().message(errno));
+    const std::error_code failure = AppendTo(file, line);
+    if (failure && !std::exchange(_hasWarnedOfWrite, true))
+        engine::Log::Warning("Could not write {}: {}", file.string(), failure.message());
 }
 
 }  // namespace sdk

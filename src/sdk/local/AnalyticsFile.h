@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/storage/FolderClaim.h"
 #include "sdk/PublisherService.h"
@@ -21,6 +22,11 @@ public:
         : _claim(std::move(claim)), _limit(limitInBytes) {}
 
     void Append(const AnalyticsEvent& event);
+
+    /// Opens `file` to append one line, or makes it: a descriptor, or -1 with `error` saying why. Close-on-exec, so
+    /// that no program the game starts holds the file, and never waiting on what isn't a regular file, which it
+    /// refuses.
+    static int OpenForLine(const std::filesystem::path& file, std::error_code& error);
 
 private:
     void WriteLine(const std::string& line);
