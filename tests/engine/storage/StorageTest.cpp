@@ -701,6 +701,32 @@ TEST_F(Storage, AFileTooBigToReadInAFolderPutInPlaceOfTheGamesFailsTheCommitAndN
     EXPECT_EQ(std::filesystem::file_size(folder / "save.json"), std::uintmax_t{1} << 32);
 }
 
+TEST_F(Storage, AFileThatRunsOutOfMemoryWhileItIsReadIsNoDamagedOne) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        // A whole object whose text fits in memory, but not the text that it holds once that is read out.
+        const std::string text = "{\"long\": \"" + std::string(std::size_t{192} << 20, 'x') + "\"}";
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE)) + (rlim_t{128} << 20);
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_AS, &limit);
+        try {
+            // Taken for damage, it would be set aside as if it held no whole JSON object.
+            _exit(FileSet::ParseObject(text) ? 3 : 2);
+        } catch (const std::bad_alloc&) {
+            _exit(0);
+        }
+    }
+    int status = 0;
+    waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 TEST_F(Storage, PreferencesKeepTheirTypesAcrossRuns) {
     Start();
     Prefs::SetInt("int", -7);
