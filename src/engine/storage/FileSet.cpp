@@ -96,15 +96,19 @@ std::string FileSet::UnsyncedFolderMessage(const fs::path& folder) {
                        folder.string());
 }
 
-fs::path FileSet::SetAside(const fs::path& path) {
-    const fs::path corrupt = FreeCorruptName(path);
-    fs::rename(path, corrupt);
-    return corrupt;
+fs::path FileSet::SetAside(const fs::path& path, const std::string& suffix) {
+    const fs::path aside = FreeName(path, suffix);
+    fs::rename(path, aside);
+    return aside;
 }
 
 fs::path FileSet::FreeCorruptName(const fs::path& path) {
-    fs::path name = WithSuffix(path, ".corrupt");
-    for (int number = 2; Exists(name); ++number) name = WithSuffix(path, fmt::format(".corrupt.{}", number));
+    return FreeName(path, ".corrupt");
+}
+
+fs::path FileSet::FreeName(const fs::path& path, const std::string& suffix) {
+    fs::path name = WithSuffix(path, suffix);
+    for (int number = 2; Exists(name); ++number) name = WithSuffix(path, fmt::format("{}.{}", suffix, number));
     return name;
 }
 

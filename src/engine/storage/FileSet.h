@@ -76,8 +76,11 @@ public:
 
     /// `*.corrupt`, then `*.corrupt.2` and so on, so that no earlier casualty is lost.
     static std::filesystem::path FreeCorruptName(const std::filesystem::path& path);
-    /// Renames the file to its free corrupt name, and returns that. Throws a `std::filesystem::filesystem_error`.
-    static std::filesystem::path SetAside(const std::filesystem::path& path);
+    /// The path with `suffix`, then with `suffix` and ".2", and so on: the first that is free.
+    static std::filesystem::path FreeName(const std::filesystem::path& path, const std::string& suffix);
+    /// Renames the file to its free name with `suffix`, its free corrupt name unless told, and returns that. Throws a
+    /// `std::filesystem::filesystem_error`.
+    static std::filesystem::path SetAside(const std::filesystem::path& path, const std::string& suffix = ".corrupt");
     static bool Exists(const std::filesystem::path& path);
     /// Throws a `std::filesystem::filesystem_error` when the system refuses to open or read the file, or when it is no
     /// regular file, which is never waited on.

@@ -109,20 +109,13 @@ bool SetAside(const fs::path& path, const std::string& why) {
     }
 }
 
-/// `*.newer`, then `*.newer.2` and so on, as the corrupt names are numbered.
-fs::path FreeNewerName(const fs::path& path) {
-    fs::path name = fs::path(path) += ".newer";
-    for (int number = 2; FileSet::Exists(name); ++number) name = fs::path(path) += fmt::format(".newer.{}", number);
-    return name;
-}
-
 /// Moved rather than copied, so that a start that is cut before the first commit, and then made again, keeps it once.
 /// Whether the file is gone from its place.
 bool KeepNewer(const fs::path& path) {
     const char* why = "gives way to its backup with the other file, though it is whole";
     try {
-        const fs::path newer = FreeNewerName(path);
-        fs::rename(path, newer);
+        // `*.newer`, then `*.newer.2` and so on, as the corrupt names are numbered.
+        const fs::path newer = FileSet::SetAside(path, ".newer");
         Log::Error("{} {}, and was kept as {}", path.string(), why, newer.filename().string());
         return true;
     } catch (const fs::filesystem_error& error) {
