@@ -21,22 +21,20 @@ public:
 /// An open file whose every failure throws, naming its path.
 class Descriptor {
 public:
-    /// Never waits on what isn't a regular file: a named pipe opens at once, and is then refused.
+    /// A regular file, as `Disk::OpenFile` opens it.
     Descriptor(fs::path path, int flags, const char* what) : _path(std::move(path)), _what(what) {
-        _descriptor = open(_path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+        std::error_code error;
+        _descriptor = Disk::OpenFile(_path, flags, error);
+        if (_descriptor < 0) Fail(error);
+    }
+    /// A folder.
+    explicit Descriptor(fs::path folder) : _path(std::move(folder)), _what("sync") {
+        _descriptor = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (_descriptor < 0) Fail();
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { close(_descriptor); }
-
-    /// Refuses anything but a regular file.
-    void CheckFile() const {
-        struct stat found {};
-        if (fstat(_descriptor, &found) != 0) Fail();
-        if (S_ISDIR(found.st_mode)) Fail(std::error_code(EISDIR, std::generic_category()));
-        if (!S_ISREG(found.st_mode)) Fail(Disk::NotAFile());
-    }
 
     void Write(std::string_view text) const {
         while (!text.empty()) {
@@ -90,22 +88,11 @@ public:
         return type == fs::file_type::regular ? Kind::File : Kind::Other;
     }
 
-    std::string Read(const fs::path& path) override {
-        const Descriptor file(path, O_RDONLY, "read");
-        file.CheckFile();
-        return file.ReadAll();
-    }
+    std::string Read(const fs::path& path) override { return Descriptor(path, O_RDONLY, "read").ReadAll(); }
 
     void WriteSynced(const fs::path& path, std::string_view text) override {
-        // A named pipe with no reader would refuse the open for a reason of its own.
-        if (KindOf(path) == Kind::Other) {
-            std::error_code error;
-            throw fs::filesystem_error(
-                "write", path,
-                fs::is_directory(path, error) ? std::error_code(EISDIR, std::generic_category()) : NotAFile());
-        }
+        // Emptied only once it is known to be a regular file.
         const Descriptor file(path, O_WRONLY | O_CREAT, "write");
-        file.CheckFile();
         file.Truncate();
         file.Write(text);
         file.Sync();
@@ -123,7 +110,7 @@ public:
     void Remove(const fs::path& path) override { fs::remove(path); }
 
     bool SyncFolder(const fs::path& folder) override {
-        return Descriptor(fs::absolute(folder), O_RDONLY | O_DIRECTORY, "sync").Sync(/*mayBeUnsupported=*/true);
+        return Descriptor(fs::absolute(folder)).Sync(/*mayBeUnsupported=*/true);
     }
 
     bool MakeFolder(const fs::path& folder) override { return fs::create_directory(folder); }
@@ -145,6 +132,28 @@ bool Disk::MakeFolders(const fs::path& folder) {
 std::shared_ptr<Disk> Disk::Machine() {
     static const std::shared_ptr<Disk> machine = std::make_shared<MachineDisk>();
     return machine;
+}
+
+int Disk::OpenFile(const fs::path& path, int flags, std::error_code& error) {
+    error.clear();
+    const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        // Only what isn't a regular file refuses so, such as a named pipe with no reader.
+        error = errno == ENXIO ? NotAFile() : std::error_code(errno, std::generic_category());
+        return -1;
+    }
+    struct stat found {};
+    if (fstat(descriptor, &found) != 0) {
+        error.assign(errno, std::generic_category());
+    } else if (S_ISDIR(found.st_mode)) {
+        error.assign(EISDIR, std::generic_category());
+    } else if (!S_ISREG(found.st_mode)) {
+        error = NotAFile();
+    } else {
+        return descriptor;
+    }
+    close(descriptor);
+    return -1;
 }
 
 std::error_code Disk::NotAFile() {

@@ -41,6 +41,10 @@ public:
 
     /// Why a file that isn't a regular one is refused, as the system's own reasons are given.
     static std::error_code NotAFile();
+    /// Opens a regular file with `flags`, close-on-exec and without waiting on anything else, such as a named pipe: a
+    /// descriptor, or -1 with `error` saying why. A folder is refused as the system refuses it, and anything else that
+    /// isn't a regular file as `NotAFile`.
+    static int OpenFile(const std::filesystem::path& path, int flags, std::error_code& error);
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "sdk/local/AnalyticsFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/chrono.h>
@@ -60,22 +59,7 @@ std::string Timestamp() {
 }  // namespace
 
 int AnalyticsFile::OpenForLine(const std::filesystem::path& file, std::error_code& error) {
-    error.clear();
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        // Only a special file refuses so, such as a named pipe with no reader.
-        error = errno == ENXIO ? engine::Disk::NotAFile() : std::error_code(errno, std::generic_category());
-        return -1;
-    }
-    struct stat found {};
-    if (fstat(descriptor, &found) != 0)
-        error.assign(errno, std::generic_category());
-    else if (!S_ISREG(found.st_mode))
-        error = engine::Disk::NotAFile();
-    else
-        return descriptor;
-    close(descriptor);
-    return -1;
+    return engine::Disk::OpenFile(file, O_WRONLY | O_CREAT | O_APPEND, error);
 }
 
 void AnalyticsFile::Append(const AnalyticsEvent& event) {
