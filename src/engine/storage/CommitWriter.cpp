@@ -103,10 +103,6 @@ bool CommitWriter::HoldFolder(Commit& commit, std::vector<std::string>& errors, 
         errors.push_back(
             fmt::format("Could not write {}: it can't be read: {}", error.path1().string(), error.code().message()));
         return false;
-    } catch (const std::exception& error) {
-        // Such as a file too big to read into memory: a failed commit like any other, and not the end of the game.
-        errors.push_back(fmt::format("Could not write {}: {}", _files.Folder().string(), error.what()));
-        return false;
     }
     return true;
 }
@@ -114,7 +110,13 @@ bool CommitWriter::HoldFolder(Commit& commit, std::vector<std::string>& errors, 
 void CommitWriter::Write(Commit commit) {
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
-    const bool hasLanded = HoldFolder(commit, errors, warnings) && Land(commit, errors, warnings);
+    bool hasLanded = false;
+    try {
+        hasLanded = HoldFolder(commit, errors, warnings) && Land(commit, errors, warnings);
+    } catch (const std::exception& error) {
+        // Such as a file too big to read into memory: a failed commit like any other, and not the end of the game.
+        errors.push_back(fmt::format("Could not write {}: {}", _files.Folder().string(), error.what()));
+    }
 
     const std::lock_guard lock(_mutex);
     _hasFailed = !hasLanded;
@@ -161,8 +163,6 @@ bool CommitWriter::Land(Commit& commit, std::vector<std::string>& errors, std::v
     } catch (const std::filesystem::filesystem_error& error) {
         const std::filesystem::path& where = error.path1().empty() ? _files.Folder() : error.path1();
         errors.push_back(fmt::format("Could not write {}: {}", where.string(), error.code().message()));
-    } catch (const std::exception& error) {
-        errors.push_back(fmt::format("Could not write {}: {}", _files.Folder().string(), error.what()));
     }
     return false;
 }

@@ -45,6 +45,7 @@ public:
 
 private:
     void Loop();
+    /// Anything else that `HoldFolder` or `Land` throws fails the commit too, and is logged.
     void Write(Commit commit);
     /// Whether the folder is still the game's. A commit into a folder other than the last commit's is made ready for
     /// what it finds there.
